@@ -1,0 +1,25 @@
+// Length-prefixed text fields: one length byte, then the capacity's worth of Windows-1252 bytes.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace brevano {
+
+// Trims, converts to Windows-1252 and cuts text to the field's capacity, writing the
+// length byte and the text into field (capacity + 1 bytes). Unused bytes are zeroed.
+void EncodeFieldInto(std::string_view utf8Text, std::span<char> field);
+
+// The capacity + 1 bytes of a field holding utf8Text.
+std::string EncodeField(std::string_view utf8Text, std::size_t capacity);
+
+// The trimmed UTF-8 text of a field. Bytes after the stored length are ignored, and a length
+// byte beyond the capacity is read as the capacity.
+std::string DecodeField(std::span<const char> field);
+
+// Appends the decoded text of a field to out; the allocation-free core of DecodeField.
+void AppendDecodedField(std::span<const char> field, std::string& out);
+
+}  // namespace brevano

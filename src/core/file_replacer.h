@@ -1,0 +1,44 @@
+// Produces a whole file safely: the bytes go to a temporary file beside the target, which is
+// flushed and renamed over the target only when complete. A failure never leaves a
+// half-written target and never destroys the previous one.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/byte_sink.h"
+#include "core/native_file.h"
+
+namespace brevano {
+
+class FileReplacer final : public ByteSink {
+public:
+    explicit FileReplacer(std::filesystem::path target);
+    ~FileReplacer() override;
+    FileReplacer(const FileReplacer&) = delete;
+    FileReplacer& operator=(const FileReplacer&) = delete;
+
+    bool Write(std::string_view bytes) override;
+    // Makes the written bytes the target's contents; false leaves the target as it was.
+    bool Commit();
+
+private:
+    bool Flush();
+    void Discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    std::optional<NativeFile> file_;
+    std::string pending_;
+    std::uint64_t written_ = 0;
+    bool failed_ = false;
+};
+
+// Writes bytes as the whole new contents of target.
+bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+
+// The whole contents of a file; nothing when it does not exist or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace brevano

@@ -1,0 +1,50 @@
+// The one place where core talks to the operating system about files: opening, byte-range
+// locks, positioned reads and writes, flushing to stable storage and replace-by-rename.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace brevano {
+
+class NativeFile {
+public:
+    enum class Mode { OpenOrCreate, CreateNew, ReadExisting };
+    enum class LockKind { Shared, Exclusive };
+
+    // Read and write access but for ReadExisting; other processes may open the same file.
+    static std::optional<NativeFile> Open(const std::filesystem::path& path, Mode mode);
+
+    NativeFile(NativeFile&& other) noexcept;
+    NativeFile& operator=(NativeFile&& other) noexcept;
+    NativeFile(const NativeFile&) = delete;
+    NativeFile& operator=(const NativeFile&) = delete;
+    ~NativeFile();
+
+    // Non-blocking lock of one byte far beyond any data, so a lock never stops another
+    // station from reading records (Windows locks are mandatory).
+    bool TryLock(LockKind kind);
+    bool Unlock();
+
+    std::optional<std::uint64_t> Size() const;
+    // Both fail unless the whole span was transferred.
+    bool ReadAt(std::uint64_t offset, std::span<char> buffer) const;
+    bool WriteAt(std::uint64_t offset, std::span<const char> bytes);
+    bool Sync();
+    bool Close();
+
+private:
+    explicit NativeFile(std::intptr_t handle) : handle_(handle) {}
+    static constexpr std::intptr_t kClosed = -1;
+    std::intptr_t handle_ = kClosed;
+};
+
+// Moves source over target in one step, replacing target if it exists.
+bool ReplaceFileByRename(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// An identifier of this process, to keep temporary file names of stations apart.
+std::uint64_t CurrentProcessId();
+
+}  // namespace brevano

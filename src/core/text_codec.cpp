@@ -1,0 +1,131 @@
+#include "core/text_codec.h"
+
+#include <array>
+#include <cstdint>
+
+namespace brevano {
+namespace {
+
+// Unicode code points of the bytes 0x80 to 0x9F; the undefined ones map to themselves.
+constexpr std::array<char32_t, 32> kHighControlBlock = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+constexpr char32_t ByteToCodePoint(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHighControlBlock[byte - 0x80] : char32_t{byte};
+}
+
+// The UTF-8 form of each of the 256 bytes, built once: decoding is a table copy per byte.
+struct Utf8Form {
+    std::array<char, 3> bytes{};
+    std::uint8_t length = 0;
+};
+
+constexpr Utf8Form EncodeUtf8(char32_t cp) {
+    Utf8Form form;
+    if (cp < 0x80) {
+        form.bytes[0] = static_cast<char>(cp);
+        form.length = 1;
+    } else if (cp < 0x800) {
+        form.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+        form.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        form.length = 2;
+    } else {
+        form.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+        form.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        form.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        form.length = 3;
+    }
+    return form;
+}
+
+constexpr auto kUtf8OfByte = [] {
+    std::array<Utf8Form, 256> table{};
+    for (int b = 0; b < 256; ++b) table[b] = EncodeUtf8(ByteToCodePoint(static_cast<unsigned char>(b)));
+    return table;
+}();
+
+char CodePointToByte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+    for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
+        if (kHighControlBlock[i] == cp) return static_cast<char>(0x80 + i);
+    }
+    return '?';
+}
+
+// Reads one code point from UTF-8 at pos and advances pos; a malformed sequence yields
+// U+FFFD (which encodes as '?') and skips one byte.
+char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    int extra = 0;
+    char32_t cp = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++pos;
+        return 0xFFFD;
+    }
+    if (pos + extra >= text.size()) {
+        ++pos;
+        return 0xFFFD;
+    }
+    for (int i = 1; i <= extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80) {
+            ++pos;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (next & 0x3F);
+    }
+    pos += extra + 1;
+    return cp;
+}
+
+}  // namespace
+
+std::string Utf8ToWindows1252(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t pos = 0;
+    while (pos < utf8.size()) out.push_back(CodePointToByte(NextCodePoint(utf8, pos)));
+    return out;
+}
+
+void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {
+    for (const char c : bytes) {
+        const Utf8Form& form = kUtf8OfByte[static_cast<unsigned char>(c)];
+        out.append(form.bytes.data(), form.length);
+    }
+}
+
+std::string Windows1252ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    AppendWindows1252AsUtf8(bytes, out);
+    return out;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace brevano

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/certificate_archive.h"
+#include "core/patient_archive.h"
+#include "support/temp_folder.h"
+#include "support/write_failures.h"
+
+namespace brevano {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+TSchedaPaziente Card(const std::string& name) {
+    TSchedaPaziente card;
+    card.SetText(PatientField::Paziente, name);
+    card.SetText(PatientField::Recapito, "333 1234567");
+    card.SetText(PatientField::CodFisc, "RSSMRA80A01H501U");
+    card.SetFlag(PatientField::Ricontatta, false);
+    return card;
+}
+
+std::int32_t AppendCard(const std::filesystem::path& folder, const std::string& name) {
+    auto archive = OpenPatientArchive(folder, ArchiveAccess::Write);
+    EXPECT_TRUE(archive.ok());
+    const ArchiveResult<std::int32_t> number = AppendPatientRecord(*archive, Card(name));
+    EXPECT_TRUE(ClosePatientArchive(*archive).ok());
+    return number.ok() ? *number : -1;
+}
+
+TEST(PatientArchive, OpeningForReadCreatesAnEmptyFile) {
+    TempFolder folder;
+    auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    ASSERT_TRUE(archive.ok());
+    EXPECT_EQ(*PatientRecordCount(*archive), 0);
+    EXPECT_TRUE(ClosePatientArchive(*archive).ok());
+    EXPECT_EQ(std::filesystem::file_size(folder / "Pazienti.pro"), 0u);
+}
+
+TEST(PatientArchive, FirstSaveWritesRecordOne) {
+    TempFolder folder;
+    EXPECT_EQ(AppendCard(folder.path(), "Rossi Mario"), 1);
+    const std::string bytes = ReadBytes(folder / "Pazienti.pro");
+    ASSERT_EQ(bytes.size(), 4436u);
+    EXPECT_EQ(bytes.substr(0, 12), "\x0BRossi Mario");
+}
+
+TEST(PatientArchive, PartialTailIsNotCountedAndAppendWritesOverIt) {
+    TempFolder folder;
+    AppendCard(folder.path(), "Rossi Mario");
+    std::string bytes = ReadBytes(folder / "Pazienti.pro");
+    WriteBytes(folder / "Pazienti.pro", bytes + std::string(1000, 'Z'));
+    {
+        auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+        ASSERT_TRUE(archive.ok());
+        EXPECT_EQ(*PatientRecordCount(*archive), 1);
+        EXPECT_EQ(*archive->PartialTailBytes(), 1000u);
+    }
+    EXPECT_EQ(AppendCard(folder.path(), "Bianchi Anna"), 2);
+    bytes = ReadBytes(folder / "Pazienti.pro");
+    ASSERT_EQ(bytes.size(), 2u * 4436);
+    auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    EXPECT_EQ(ReadPatientRecord(*archive, 2)->Text(PatientField::Paziente), "Bianchi Anna");
+}
+
+TEST(PatientArchive, OverwriteChangesOnlyItsRecord) {
+    TempFolder folder;
+    for (const char* name : {"Uno", "Due", "Tre"}) AppendCard(folder.path(), name);
+    const std::string before = ReadBytes(folder / "Pazienti.pro");
+    {
+        auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
+        ASSERT_TRUE(archive.ok());
+        TSchedaPaziente card = *ReadPatientRecord(*archive, 2);
+        card.SetText(PatientField::Note, "Allergico alla penicillina");
+        ASSERT_TRUE(WritePatientRecord(*archive, 2, card).ok());
+        EXPECT_EQ(*PatientRecordCount(*archive), 3);
+        ASSERT_TRUE(ClosePatientArchive(*archive).ok());
+    }
+    const std::string after = ReadBytes(folder / "Pazienti.pro");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, 4436), before.substr(0, 4436));
+    EXPECT_EQ(after.substr(2 * 4436), before.substr(2 * 4436));
+    EXPECT_NE(after.substr(4436, 4436), before.substr(4436, 4436));
+    auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    EXPECT_EQ(ReadPatientRecord(*archive, 2)->Text(PatientField::Note), "Allergico alla penicillina");
+}
+
+TEST(PatientArchive, RecordNumbersOutsideTheFileAreRefused) {
+    TempFolder folder;
+    AppendCard(folder.path(), "Uno");
+    auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
+    ASSERT_TRUE(archive.ok());
+    for (const std::int32_t number : {0, -1, 2}) {
+        EXPECT_EQ(ReadPatientRecord(*archive, number).failure(), ArchiveFailure::BadRecordNumber);
+        EXPECT_EQ(WritePatientRecord(*archive, number, Card("X")).failure(), ArchiveFailure::BadRecordNumber);
+    }
+    EXPECT_EQ(*PatientRecordCount(*archive), 1);
+}
+
+TEST(PatientArchive, ReadAccessCannotWrite) {
+    TempFolder folder;
+    AppendCard(folder.path(), "Uno");
+    auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    EXPECT_FALSE(AppendPatientRecord(*archive, Card("Due")).ok());
+    EXPECT_FALSE(WritePatientRecord(*archive, 1, Card("Due")).ok());
+}
+
+TEST(PatientArchive, ScanVisitsEveryWholeRecordInOrder) {
+    TempFolder folder;
+    // More records than one read run holds, plus a partial tail.
+    for (int i = 1; i <= 150; ++i) AppendCard(folder.path(), "Paziente " + std::to_string(i));
+    WriteBytes(folder / "Pazienti.pro", ReadBytes(folder / "Pazienti.pro") + "tail");
+    std::vector<std::string> seen;
+    const ArchiveStatus status = ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+        EXPECT_EQ(number, static_cast<std::int32_t>(seen.size()) + 1);
+        seen.push_back(card.Text(PatientField::Paziente));
+        return true;
+    });
+    ASSERT_TRUE(status.ok());
+    ASSERT_EQ(seen.size(), 150u);
+    EXPECT_EQ(seen.front(), "Paziente 1");
+    EXPECT_EQ(seen.back(), "Paziente 150");
+}
+
+TEST(PatientArchive, ScanStopsWhenAsked) {
+    TempFolder folder;
+    for (int i = 1; i <= 5; ++i) AppendCard(folder.path(), "P" + std::to_string(i));
+    int visits = 0;
+    ASSERT_TRUE(ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente&) {
+                    ++visits;
+                    return number < 3;
+                }).ok());
+    EXPECT_EQ(visits, 3);
+}
+
+TEST(PatientArchive, ExclusiveHolderMakesOthersFailAfterTheWait) {
+    TempFolder folder;
+    auto holder = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
+    ASSERT_TRUE(holder.ok());
+    using std::chrono::milliseconds;
+    EXPECT_EQ(PatientArchive::Open(folder.path(), ArchiveAccess::Read, milliseconds(50)).failure(), ArchiveFailure::Lock);
+    EXPECT_EQ(PatientArchive::Open(folder.path(), ArchiveAccess::Write, milliseconds(50)).failure(), ArchiveFailure::Lock);
+    ASSERT_TRUE(ClosePatientArchive(*holder).ok());
+    EXPECT_TRUE(PatientArchive::Open(folder.path(), ArchiveAccess::Write, milliseconds(50)).ok());
+}
+
+TEST(PatientArchive, ReadersShareButKeepWritersOut) {
+    TempFolder folder;
+    auto first = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    ASSERT_TRUE(first.ok());
+    using std::chrono::milliseconds;
+    EXPECT_TRUE(PatientArchive::Open(folder.path(), ArchiveAccess::Read, milliseconds(50)).ok());
+    EXPECT_EQ(PatientArchive::Open(folder.path(), ArchiveAccess::Write, milliseconds(50)).failure(), ArchiveFailure::Lock);
+}
+
+TEST(PatientArchive, MissingFolderFailsToOpen) {
+    TempFolder folder;
+    EXPECT_EQ(OpenPatientArchive(folder / "missing", ArchiveAccess::Read).failure(), ArchiveFailure::Open);
+    EXPECT_EQ(ScanPatientArchive(folder / "missing", [](std::int32_t, const TSchedaPaziente&) { return true; }).failure(),
+              ArchiveFailure::Open);
+}
+
+TEST(PatientArchive, ReadOnlyFolderCannotCreateNorReadTheArchive) {
+    TempFolder folder;
+    EXPECT_TRUE(test::RunInReadOnlyFolder(folder.path(), [&] {
+        return OpenPatientArchive(folder.path(), ArchiveAccess::Read).failure() == ArchiveFailure::Open;
+    }));
+    AppendCard(folder.path(), "Uno");  // an existing file that the station may not write
+    std::filesystem::permissions(folder / "Pazienti.pro", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
+    EXPECT_TRUE(test::RunInReadOnlyFolder(folder.path(), [&] {
+        return OpenPatientArchive(folder.path(), ArchiveAccess::Read).failure() == ArchiveFailure::Open;
+    }));
+}
+
+TEST(PatientArchive, FailedAppendReportsWriteAndKeepsTheFile) {
+    TempFolder folder;
+    AppendCard(folder.path(), "Uno");
+    const std::string before = ReadBytes(folder / "Pazienti.pro");
+    auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
+    ASSERT_TRUE(archive.ok());
+    {
+        test::FileSizeLimit diskFull(4436 + 100);
+        EXPECT_EQ(AppendPatientRecord(*archive, Card("Due")).failure(), ArchiveFailure::Write);
+    }
+    (void)ClosePatientArchive(*archive);
+    const std::string after = ReadBytes(folder / "Pazienti.pro");
+    EXPECT_EQ(after.substr(0, 4436), before);
+    auto reread = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    EXPECT_EQ(*PatientRecordCount(*reread), 1);
+}
+
+TEST(CertificateArchive, StoresCardsOf1975Bytes) {
+    TempFolder folder;
+    TSchedaCertificato card;
+    card.SetText(CertificateField::StudioDent, std::string(251, 'S'));
+    card.SetText(CertificateField::Paziente, "  Verdi Luca  ");
+    card.SetFlag(CertificateField::Completato, true);
+    {
+        auto archive = OpenCertificateArchive(folder.path(), ArchiveAccess::Write);
+        ASSERT_TRUE(archive.ok());
+        EXPECT_EQ(*AppendCertificateRecord(*archive, card), 1);
+        EXPECT_EQ(*AppendCertificateRecord(*archive, card), 2);
+        ASSERT_TRUE(CloseCertificateArchive(*archive).ok());
+    }
+    const std::string bytes = ReadBytes(folder / "Certificati.pro");
+    ASSERT_EQ(bytes.size(), 2u * 1975);
+    EXPECT_EQ(bytes.substr(1975 + 1972, 3), "\x02\x53\xEC");
+    int scanned = 0;
+    ASSERT_TRUE(ScanCertificateArchive(folder.path(), [&](std::int32_t, const TSchedaCertificato& read) {
+                    ++scanned;
+                    EXPECT_EQ(read.Text(CertificateField::StudioDent), std::string(250, 'S'));
+                    EXPECT_EQ(read.Text(CertificateField::Paziente), "Verdi Luca");
+                    return true;
+                }).ok());
+    EXPECT_EQ(scanned, 2);
+}
+
+TEST(ArchiveAccessMessage, HasItsExactLineBreaks) {
+    EXPECT_EQ(ArchiveAccessMessage,
+              "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\rAccertarsi di possedere i "
+              "privilegi di scrittura nella cartella di installazione del programma.");
+}
+
+}  // namespace
+}  // namespace brevano

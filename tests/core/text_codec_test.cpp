@@ -1,0 +1,50 @@
+#include "core/text_codec.h"
+
+#include <gtest/gtest.h>
+
+namespace brevano {
+namespace {
+
+TEST(TextCodec, EuroSignIsOneByteAndComesBack) {
+    EXPECT_EQ(Utf8ToWindows1252("10 \xE2\x82\xAC"), "10 \x80");
+    EXPECT_EQ(Windows1252ToUtf8("10 \x80"), "10 \xE2\x82\xAC");
+}
+
+TEST(TextCodec, CharacterOutsideTheCodePageBecomesQuestionMark) {
+    EXPECT_EQ(Utf8ToWindows1252("\xCE\xB1-beta"), "?-beta");     // Greek alpha
+    EXPECT_EQ(Utf8ToWindows1252("\xF0\x9F\x98\x80!"), "?!");      // emoji, four bytes
+    EXPECT_EQ(Utf8ToWindows1252("a\xFF" "b\xC3"), "a?b?");          // malformed UTF-8
+}
+
+TEST(TextCodec, ItalianLettersAndTheSpecialBlock) {
+    struct Case {
+        const char* utf8;
+        const char* cp1252;
+    };
+    const Case cases[] = {
+        {"Citt\xC3\xA0 \xC3\xA8 \xC3\xA9 \xC3\xAC \xC3\xB2 \xC3\xB9", "Citt\xE0 \xE8 \xE9 \xEC \xF2 \xF9"},
+        {"\xE2\x80\x9Cvirgolette\xE2\x80\x9D", "\x93virgolette\x94"},
+        {"\xC5\x92\xC5\xA0\xC5\xBD\xC5\xB8", "\x8C\x8A\x8E\x9F"},
+        {"\xE2\x80\x93\xE2\x80\x94\xE2\x84\xA2", "\x96\x97\x99"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.cp1252) << c.utf8;
+        EXPECT_EQ(Windows1252ToUtf8(c.cp1252), c.utf8) << c.utf8;
+    }
+}
+
+TEST(TextCodec, EveryByteRoundTrips) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
+}
+
+TEST(TextCodec, TrimmingRemovesCodesUpTo32AtBothEndsOnly) {
+    EXPECT_EQ(TrimBlanks(" \t\r\n\x01 Rossi  Mario \x1F\x20"), "Rossi  Mario");
+    EXPECT_EQ(TrimBlanks("\x7F" "a\xA0"), "\x7F" "a\xA0");  // DEL and no-break space stay
+    EXPECT_EQ(TrimBlanks(" \n "), "");
+    EXPECT_EQ(TrimBlanks(""), "");
+}
+
+}  // namespace
+}  // namespace brevano

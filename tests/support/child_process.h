@@ -1,0 +1,26 @@
+// Starting real child processes, for tests where several stations work at once.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brevano::test {
+
+class ChildProcess {
+public:
+    // program and its arguments; throws when it cannot be started.
+    explicit ChildProcess(const std::vector<std::string>& command);
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits for the end; the exit status.
+    int Wait();
+
+private:
+    std::intptr_t handle_ = -1;
+    bool waited_ = false;
+};
+
+}  // namespace brevano::test

@@ -1,0 +1,41 @@
+#include "app/access_window_parts.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/field_behaviour.h"
+#include "ui/window_look.h"
+
+namespace brevano {
+
+QWidget* AddGradientBand(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* band = Place(new QWidget(parent), name, geometry);
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral(
+        "background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #FFFFFF, stop:1 #DCEBF7);"
+        "border: 1px solid #B8D0E6; border-radius: 6px;"));
+    return band;
+}
+
+QLineEdit* AddPasswordField(QWidget* parent, const QString& name, const QRect& geometry) {
+    auto* field = Place(new QLineEdit(parent), name, geometry);
+    field->setEchoMode(QLineEdit::Password);
+    field->setMaxLength(255);
+    AddHighlightFrame(field);
+    return field;
+}
+
+QFont PasswordFieldFont(int pointSize) {
+    QFont font(QStringLiteral("Verdana"), pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* AddCommandButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+    auto* button = Place(new QPushButton(text, parent), name, geometry);
+    button->setFont(QFont(QStringLiteral("Verdana"), 11));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+}  // namespace brevano

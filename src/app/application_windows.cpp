@@ -1,0 +1,81 @@
+#include "app/application_windows.h"
+
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Guida.h"
+#include "app/Info.h"
+#include "app/Password.h"
+#include "app/Splash.h"
+#include "certificates/Certificati.h"
+#include "certificates/ExpCertificati.h"
+#include "certificates/MenuPrescrizioni.h"
+#include "certificates/Selezionate.h"
+#include "certificates/StampaCertificato.h"
+#include "certificates/TrovaCertificati.h"
+#include "checks/CodFisc.h"
+#include "checks/PartitaIVA.h"
+#include "patients/AllegaCartella.h"
+#include "patients/Cartella.h"
+#include "patients/Clienti.h"
+#include "patients/ExpClienti.h"
+#include "patients/Privacy.h"
+#include "patients/Ricontatta.h"
+#include "patients/TrovaClienti.h"
+
+namespace brevano {
+
+template <typename Window>
+Window* ApplicationWindows::Create(Host& host) {
+    auto* window = new Window(host);
+    windows_.push_back(window);
+    return window;
+}
+
+ApplicationWindows::ApplicationWindows(Host& host) {
+    password_ = Create<TfrmPassword>(host);
+    launcher_ = Create<TfrmAvvio>(host);
+    changePassword_ = Create<TfrmCambiaPassword>(host);
+    Create<TfrmGuida>(host);
+    Create<TfrmInfo>(host);
+    Create<TfrmSplash>(host);
+    patientCard_ = Create<TfrmClienti>(host);
+    Create<TfrmAllegaCartella>(host);
+    Create<TfrmCartella>(host);
+    Create<TfrmCodFisc>(host);
+    Create<TfrmPartitaIva>(host);
+    Create<TfrmExpClienti>(host);
+    Create<TfrmRicontatta>(host);
+    Create<TfrmTrovaClienti>(host);
+    Create<TfrmPrivacy>(host);
+    Create<TfrmMenuPrescrizioni>(host);
+    certificateWindow_ = Create<TfrmCertificati>(host);
+    Create<TfrmSelezionate>(host);
+    Create<TfrmTrovaCertificati>(host);
+    Create<TfrmExpCertificati>(host);
+    Create<TfrmStampaCertificato>(host);
+    Wire();
+}
+
+ApplicationWindows::~ApplicationWindows() {
+    for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) delete *it;
+}
+
+void ApplicationWindows::Wire() {
+    QObject::connect(password_, &TfrmPassword::Authenticated, launcher_, [this] { launcher_->showMaximized(); });
+    QObject::connect(password_, &TfrmPassword::ChangePasswordRequested, changePassword_,
+                     [this] { changePassword_->show(); });
+    QObject::connect(changePassword_, &TfrmCambiaPassword::Closed, password_, [this] {
+        password_->show();
+        password_->ResetEntry();
+    });
+    QObject::connect(launcher_, &TfrmAvvio::PatientArchiveRequested, patientCard_,
+                     [this] { patientCard_->showMaximized(); });
+    QObject::connect(launcher_, &TfrmAvvio::CertificateIssuingRequested, certificateWindow_,
+                     [this] { certificateWindow_->showMaximized(); });
+    QObject::connect(patientCard_, &TfrmClienti::Closed, launcher_, [this] { launcher_->showMaximized(); });
+    QObject::connect(certificateWindow_, &TfrmCertificati::Closed, launcher_, [this] { launcher_->showMaximized(); });
+}
+
+void ApplicationWindows::Start() { password_->show(); }
+
+}  // namespace brevano

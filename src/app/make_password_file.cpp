@@ -1,0 +1,21 @@
+// Writes the password file of a new installation: make_password_file OUTPUT PASSWORD
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/password_store.h"
+#include "core/file_replacer.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fputs("usage: brevano_make_password_file OUTPUT PASSWORD\n", stderr);
+        return 2;
+    }
+    const std::string password = brevano::NormalizePassword(argv[2]);
+    const std::u16string characters(password.begin(), password.end());  // the initial password is ASCII
+    if (!brevano::ReplaceFileContents(argv[1], brevano::InitialPasswordFile(characters))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,32 @@
+// The access password in "unins000.dll" (an INI text, section "Accesso", key "Valore").
+// New values are salted Argon2id hashes; a scrambled value of an older file is still
+// accepted and replaced by a hash at the first successful login.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace brevano {
+
+inline constexpr std::string_view kPasswordFileName = "unins000.dll";
+
+// Letters a to z upper-cased (no other letter), blanks trimmed at both ends; UTF-8.
+std::string NormalizePassword(std::string_view typed);
+
+enum class PasswordCheck { Match, Mismatch, ReadFailure };
+
+enum class LegacyUpgrade { Yes, No };
+
+// Compares the typed password, normalized, with the stored one. A missing file or key is an
+// empty stored password, which nothing typed matches.
+PasswordCheck CheckPassword(const std::filesystem::path& programFolder, std::string_view typed,
+                            LegacyUpgrade upgrade);
+
+// Stores the normalized password as a hash; every other line of the file stays as it was.
+bool StorePassword(const std::filesystem::path& programFolder, std::string_view password);
+
+// The password file's contents for a new installation, in the scrambled form.
+std::string InitialPasswordFile(std::u16string_view password);
+
+}  // namespace brevano

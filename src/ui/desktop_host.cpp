@@ -1,0 +1,72 @@
+#include "ui/desktop_host.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPrintDialog>
+
+#include "ui/OpenURL.h"
+#include "ui/message_kind.h"
+
+namespace brevano {
+namespace {
+
+// Closing a question without answering (close box or Esc) gives no button, not No.
+class MessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            done(QMessageBox::NoButton);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        done(QMessageBox::NoButton);
+    }
+};
+
+QMessageBox::StandardButton Show(QWidget* parent, MessageKind kind, const QString& text) {
+    const MessageKindLook& look = LookOf(kind);
+    MessageBox box(look.icon, QString::fromUtf8(kMessageTitle), text, look.buttons, parent);
+    box.setDefaultButton(look.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+void DesktopHost::ShowWarning(QWidget* parent, const QString& text) { Show(parent, MessageKind::Warning, text); }
+void DesktopHost::ShowInformation(QWidget* parent, const QString& text) {
+    Show(parent, MessageKind::Information, text);
+}
+void DesktopHost::ShowError(QWidget* parent, const QString& text) { Show(parent, MessageKind::Error, text); }
+bool DesktopHost::AskYesNo(QWidget* parent, const QString& text) {
+    return GoesOn(Show(parent, MessageKind::Question, text));
+}
+void DesktopHost::ShowPlainMessage(QWidget* parent, const QString& text) { Show(parent, MessageKind::Plain, text); }
+
+void DesktopHost::Open(const QString& sCommand) { TMisc::Open(sCommand); }
+
+QString DesktopHost::ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+bool DesktopHost::RunPrintDialog(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+int DesktopHost::ShowModal(QDialog& window) { return window.exec(); }
+
+QDateTime DesktopHost::Now() const { return QDateTime::currentDateTime(); }
+
+void DesktopHost::Terminate() { QApplication::quit(); }
+
+}  // namespace brevano

@@ -1,0 +1,29 @@
+// The production host: real message boxes, dialogs, desktop services and clock.
+#pragma once
+
+#include "ui/host.h"
+
+namespace brevano {
+
+class DesktopHost final : public Host {
+public:
+    explicit DesktopHost(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+
+    std::filesystem::path ProgramFolder() const override { return programFolder_; }
+    void ShowWarning(QWidget* parent, const QString& text) override;
+    void ShowInformation(QWidget* parent, const QString& text) override;
+    void ShowError(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    void ShowPlainMessage(QWidget* parent, const QString& text) override;
+    void Open(const QString& sCommand) override;
+    QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
+    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
+    int ShowModal(QDialog& window) override;
+    QDateTime Now() const override;
+    void Terminate() override;
+
+private:
+    std::filesystem::path programFolder_;
+};
+
+}  // namespace brevano

@@ -1,0 +1,30 @@
+// The one-line hint bar at the bottom of the data windows: a command's hint while the mouse
+// is over it, the empty text over the window's background.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace brevano {
+
+class HintBar final : public QObject {
+    Q_OBJECT
+public:
+    // panInfo shows initialText until the mouse first passes over a command or the background.
+    HintBar(QLabel* panInfo, const QString& initialText);
+
+    // Also the command's tooltip and accessible name.
+    void AddCommand(QWidget* command, const QString& hint);
+    void AddBackground(QWidget* background);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* panInfo_;
+};
+
+}  // namespace brevano

@@ -1,0 +1,47 @@
+// Everything a window needs from a person or from the outside world, in one object handed to
+// every window: production shows real dialogs, tests answer them from a script.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <filesystem>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace brevano {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // The executable's folder; every file of the program lives in it.
+    virtual std::filesystem::path ProgramFolder() const = 0;
+
+    // The five message kinds. Warning, information and error are answered with OK or Cancel,
+    // both only closing the dialog.
+    virtual void ShowWarning(QWidget* parent, const QString& text) = 0;
+    virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
+    virtual void ShowError(QWidget* parent, const QString& text) = 0;
+    // true unless the answer is No: any other way of closing the question goes on.
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    virtual void ShowPlainMessage(QWidget* parent, const QString& text) = 0;
+
+    // Hands a quoted path, a web address or a quoted mail link to the desktop (TMisc.Open).
+    virtual void Open(const QString& sCommand) = 0;
+
+    // The chosen file's path, or an empty text when the person cancels.
+    virtual QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // true when the person confirms printing; printer then holds the choices made.
+    virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
+    // Shows a task window modally and returns when it has closed.
+    virtual int ShowModal(QDialog& window) = 0;
+
+    virtual QDateTime Now() const = 0;
+
+    // Ends the program.
+    virtual void Terminate() = 0;
+};
+
+}  // namespace brevano

@@ -1,0 +1,23 @@
+// How each message kind looks and how its answer is read.
+#pragma once
+
+#include <QMessageBox>
+
+namespace brevano {
+
+enum class MessageKind { Warning, Information, Error, Question, Plain };
+
+struct MessageKindLook {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+};
+
+inline constexpr const char* kMessageTitle = "Brevano";
+
+const MessageKindLook& LookOf(MessageKind kind);
+
+// A question goes on unless its answer is No.
+inline bool GoesOn(QMessageBox::StandardButton answer) { return answer != QMessageBox::No; }
+
+}  // namespace brevano

@@ -1,0 +1,130 @@
+#include "app/application_windows.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Crypt.h"
+#include "app/Password.h"
+#include "certificates/Certificati.h"
+#include "patients/Clienti.h"
+#include "support/scripted_host.h"
+#include "support/temp_folder.h"
+#include "support/widget_driving.h"
+#include "ui/picture_button.h"
+
+namespace brevano {
+namespace {
+
+using test::Find;
+
+class ApplicationWindowsTest : public testing::Test {
+protected:
+    ApplicationWindowsTest() : host(folder.path()) {
+        test::WriteBytes(folder / "unins000.dll", "[Accesso]\r\nValore=" + EncodePassword(u"BREVANO") + "\r\n");
+        windows = std::make_unique<ApplicationWindows>(host);
+        windows->Start();
+    }
+    void LogIn() {
+        auto& field = Find<QLineEdit>(windows->Password(), "txtPassword");
+        test::TypeText(&field, QStringLiteral("brevano"));
+        QTest::keyClick(&field, Qt::Key_Return);
+    }
+    std::vector<QString> VisibleCaptions() const {
+        std::vector<QString> visible;
+        for (QWidget* window : windows->InCreationOrder()) {
+            if (window->isVisible()) visible.push_back(window->windowTitle());
+        }
+        return visible;
+    }
+
+    test::TempFolder folder;
+    test::ScriptedHost host;
+    std::unique_ptr<ApplicationWindows> windows;
+};
+
+TEST_F(ApplicationWindowsTest, CreatesTheWindowsInOrderWithOnlyThePasswordVisible) {
+    const std::vector<QString> expected = {
+        " Brevano - Autenticazione",
+        " Brevano",
+        " Cambia password",
+        " Guida all'utilizzo del software",
+        " Informazioni su Brevano",
+        " Brevano - Software per studi medici di Brevano",
+        " Brevano - Archivio Pazienti",
+        " Allega file",
+        " Gestione cartella abbinata alla scheda corrente",
+        " Controllo codice fiscale",
+        " Controllo partita IVA",
+        " Esporta archivio pazienti in Excel",
+        " Riepilogo pazienti da ricontattare",
+        " Trova pazienti in archivio",
+        " Esporta e stampa Modulo Privacy",
+        " Anteprima di stampa",
+        " Brevano - Emissione Certificati",
+        " Elenco certificati medici da completare",
+        " Trova certificati medici in archivio",
+        " Esporta archivio certificati medici in Excel",
+        " Stampa certificato medico",
+    };
+    std::vector<QString> captions;
+    for (QWidget* window : windows->InCreationOrder()) captions.push_back(window->windowTitle());
+    EXPECT_EQ(captions, expected);
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Autenticazione"});
+}
+
+TEST_F(ApplicationWindowsTest, LoginShowsTheLauncherAndHidesThePassword) {
+    LogIn();
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano"});
+}
+
+TEST_F(ApplicationWindowsTest, ApplicationsOpenOneAtATimeAndReturnToTheLauncher) {
+    LogIn();
+    QTest::mouseClick(&Find<PictureButton>(windows->Launcher(), "btnApp01"), Qt::LeftButton);
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Archivio Pazienti"});
+    windows->PatientCard().close();
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano"});
+    QTest::mouseClick(&Find<PictureButton>(windows->Launcher(), "imgApp02"), Qt::LeftButton);
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Emissione Certificati"});
+    windows->CertificateWindow().close();
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano"});
+    EXPECT_EQ(host.terminations, 0);
+}
+
+TEST_F(ApplicationWindowsTest, ClosingTheLauncherEndsTheProgram) {
+    LogIn();
+    windows->Launcher().close();
+    EXPECT_EQ(host.terminations, 1);
+    LogIn();
+    QTest::mouseClick(&Find<PictureButton>(windows->Launcher(), "imgEsci"), Qt::LeftButton);
+    EXPECT_EQ(host.terminations, 2);
+}
+
+TEST_F(ApplicationWindowsTest, ChangePasswordComesBackToAnEmptyPasswordField) {
+    auto& field = Find<QLineEdit>(windows->Password(), "txtPassword");
+    test::TypeText(&field, QStringLiteral("abc"));
+    QTest::mouseClick(&Find<QPushButton>(windows->Password(), "btnCambiaPassword"), Qt::LeftButton);
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Cambia password"});
+    windows->ChangePassword().close();
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Autenticazione"});
+    EXPECT_EQ(field.text(), "");
+}
+
+TEST_F(ApplicationWindowsTest, LauncherOpensInformationSplashSiteAndGuide) {
+    LogIn();
+    for (const char* name : {"imgInfo", "imgCopyright", "imgGuida", "imgInfo"}) {
+        QTest::mouseClick(&Find<PictureButton>(windows->Launcher(), name), Qt::LeftButton);
+    }
+    EXPECT_EQ(host.modalCaptions,
+              (std::vector<QString>{" Informazioni su Brevano", " Brevano - Software per studi medici di Brevano",
+                                    " Guida all'utilizzo del software", " Informazioni su Brevano"}));
+    QTest::mouseClick(&Find<PictureButton>(windows->Launcher(), "imgSito"), Qt::LeftButton);
+    EXPECT_EQ(host.opened, std::vector<QString>{"https://www.brevano.it"});
+}
+
+}  // namespace
+}  // namespace brevano

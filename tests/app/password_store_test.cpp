@@ -1,0 +1,85 @@
+#include "app/password_store.h"
+
+#include <gtest/gtest.h>
+
+#include "app/Crypt.h"
+#include "support/temp_folder.h"
+
+namespace brevano {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+void WriteLegacy(const TempFolder& folder, const std::u16string& password) {
+    WriteBytes(folder / "unins000.dll", "[Altro]\r\nChiave=1\r\n[Accesso]\r\nValore=" + EncodePassword(password) + "\r\n");
+}
+
+TEST(PasswordStore, NormalizingUpperCasesOnlyPlainLettersAndTrims) {
+    EXPECT_EQ(NormalizePassword("  brevano 1\t"), "BREVANO 1");
+    EXPECT_EQ(NormalizePassword("citt\xC3\xA0"), "CITT\xC3\xA0") << "accented letters keep their case";
+}
+
+TEST(PasswordStore, LegacyValueMatchesWhateverTheCaseAndBlanks) {
+    TempFolder folder;
+    WriteLegacy(folder, u"BREVANO");
+    for (const char* typed : {"BREVANO", "brevano", "  BreVano  "}) {
+        EXPECT_EQ(CheckPassword(folder.path(), typed, LegacyUpgrade::No), PasswordCheck::Match) << typed;
+    }
+    EXPECT_EQ(CheckPassword(folder.path(), "BREVAN0", LegacyUpgrade::No), PasswordCheck::Mismatch);
+}
+
+TEST(PasswordStore, AccentedLettersMustBeTypedAsStored) {
+    TempFolder folder;
+    WriteLegacy(folder, u"CITT\u00E0");
+    EXPECT_EQ(CheckPassword(folder.path(), "citt\xC3\xA0", LegacyUpgrade::No), PasswordCheck::Match);
+    EXPECT_EQ(CheckPassword(folder.path(), "CITT\xC3\x80", LegacyUpgrade::No), PasswordCheck::Mismatch);
+}
+
+TEST(PasswordStore, SuccessfulLoginReplacesTheLegacyValueWithAHash) {
+    TempFolder folder;
+    WriteLegacy(folder, u"BREVANO");
+    EXPECT_EQ(CheckPassword(folder.path(), "wrong", LegacyUpgrade::Yes), PasswordCheck::Mismatch);
+    EXPECT_NE(ReadBytes(folder / "unins000.dll").find(EncodePassword(u"BREVANO")), std::string::npos);
+
+    EXPECT_EQ(CheckPassword(folder.path(), "brevano", LegacyUpgrade::Yes), PasswordCheck::Match);
+    const std::string file = ReadBytes(folder / "unins000.dll");
+    EXPECT_TRUE(file.starts_with("[Altro]\r\nChiave=1\r\n[Accesso]\r\nValore=$argon2id$")) << file;
+    EXPECT_EQ(file.find(EncodePassword(u"BREVANO")), std::string::npos);
+    EXPECT_EQ(CheckPassword(folder.path(), " Brevano", LegacyUpgrade::Yes), PasswordCheck::Match);
+    EXPECT_EQ(CheckPassword(folder.path(), "brevano2", LegacyUpgrade::Yes), PasswordCheck::Mismatch);
+}
+
+TEST(PasswordStore, StoredPasswordIsASaltedHashNeverTheText) {
+    TempFolder folder;
+    ASSERT_TRUE(StorePassword(folder.path(), " nuova "));
+    const std::string first = ReadBytes(folder / "unins000.dll");
+    EXPECT_TRUE(first.starts_with("[Accesso]\r\nValore=$argon2id$")) << first;
+    EXPECT_EQ(first.find("NUOVA"), std::string::npos);
+    ASSERT_TRUE(StorePassword(folder.path(), "NUOVA"));
+    EXPECT_NE(ReadBytes(folder / "unins000.dll"), first) << "a fresh salt every time";
+    EXPECT_EQ(CheckPassword(folder.path(), "nuova", LegacyUpgrade::No), PasswordCheck::Match);
+}
+
+TEST(PasswordStore, MissingFileOrKeyMatchesNothing) {
+    TempFolder folder;
+    EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::Mismatch);
+    WriteBytes(folder / "unins000.dll", "[Accesso]\r\n");
+    EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::Mismatch);
+}
+
+TEST(PasswordStore, UnreadableValuesAreReadingFailures) {
+    TempFolder folder;
+    for (const char* value : {"ZZ", "$argon2id$rotto", "12G4"}) {
+        WriteBytes(folder / "unins000.dll", std::string("[Accesso]\r\nValore=") + value + "\r\n");
+        EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::ReadFailure) << value;
+    }
+}
+
+TEST(PasswordStore, InitialFileHoldsTheScrambledPassword) {
+    EXPECT_EQ(InitialPasswordFile(u"BREVANO"), "[Accesso]\r\nValore=" + EncodePassword(u"BREVANO") + "\r\n");
+}
+
+}  // namespace
+}  // namespace brevano

@@ -1,0 +1,22 @@
+# Tests of the windows: real widgets on the offscreen platform, answered by a scripted host.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
+add_library(brevano_qt_test_support STATIC
+  support/scripted_host.cpp
+  support/qt_test_main.cpp
+  support/temp_folder.cpp)
+target_include_directories(brevano_qt_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
+target_link_libraries(brevano_qt_test_support PUBLIC brevano_ui Qt6::Test GTest::gtest brevano_common)
+set_target_properties(brevano_qt_test_support PROPERTIES AUTOMOC ON)
+
+# A test program with widgets: the sources given, with the application object made once.
+function(brevano_ui_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} brevano_qt_test_support)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+add_subdirectory(ui)
+add_subdirectory(app)

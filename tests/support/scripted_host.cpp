@@ -1,0 +1,44 @@
+#include "support/scripted_host.h"
+
+#include <QDialog>
+
+namespace brevano::test {
+
+bool ScriptedHost::AskYesNo(QWidget*, const QString& text) {
+    Record(MessageKind::Question, text);
+    QMessageBox::StandardButton answer = QMessageBox::Yes;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    return GoesOn(answer);
+}
+
+QString ScriptedHost::ChooseFileToOpen(QWidget*, const QString& title, const QString&) {
+    fileChooserTitles.push_back(title);
+    if (chosenFiles.empty()) return {};
+    QString chosen = chosenFiles.front();
+    chosenFiles.pop_front();
+    return chosen;
+}
+
+bool ScriptedHost::RunPrintDialog(QWidget*, QPrinter&) {
+    if (printAnswers.empty()) return false;
+    const bool confirmed = printAnswers.front();
+    printAnswers.pop_front();
+    return confirmed;
+}
+
+int ScriptedHost::ShowModal(QDialog& window) {
+    modalCaptions.push_back(window.windowTitle());
+    window.show();
+    if (!inTaskWindow.empty()) {
+        auto script = std::move(inTaskWindow.front());
+        inTaskWindow.pop_front();
+        script(window);
+    }
+    if (window.isVisible()) window.reject();
+    return window.result();
+}
+
+}  // namespace brevano::test

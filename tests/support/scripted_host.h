@@ -1,0 +1,62 @@
+// A host that answers for the person: records every message and opened target, and takes
+// answers, chosen files and what to do in task windows from a script.
+#pragma once
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "ui/host.h"
+#include "ui/message_kind.h"
+
+namespace brevano::test {
+
+struct RecordedMessage {
+    MessageKind kind;
+    QString text;
+    bool operator==(const RecordedMessage&) const = default;
+};
+
+class ScriptedHost final : public Host {
+public:
+    explicit ScriptedHost(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+
+    std::filesystem::path ProgramFolder() const override { return programFolder_; }
+    void ShowWarning(QWidget*, const QString& text) override { Record(MessageKind::Warning, text); }
+    void ShowInformation(QWidget*, const QString& text) override { Record(MessageKind::Information, text); }
+    void ShowError(QWidget*, const QString& text) override { Record(MessageKind::Error, text); }
+    bool AskYesNo(QWidget* parent, const QString& text) override;
+    void ShowPlainMessage(QWidget*, const QString& text) override { Record(MessageKind::Plain, text); }
+    void Open(const QString& sCommand) override { opened.push_back(sCommand); }
+    QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
+    bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
+    int ShowModal(QDialog& window) override;
+    QDateTime Now() const override { return now; }
+    void Terminate() override { ++terminations; }
+
+    // What the person does, in order. A question without a scripted answer is answered Yes;
+    // a task window without a script is closed as soon as it shows.
+    std::deque<QMessageBox::StandardButton> answers;
+    std::deque<QString> chosenFiles;
+    std::deque<bool> printAnswers;
+    std::deque<std::function<void(QDialog&)>> inTaskWindow;
+
+    // What happened.
+    std::vector<RecordedMessage> messages;
+    std::vector<QString> opened;
+    std::vector<QString> fileChooserTitles;
+    std::vector<QString> modalCaptions;
+    int terminations = 0;
+
+    QDateTime now{QDate(2026, 12, 15), QTime(9, 30)};
+
+private:
+    void Record(MessageKind kind, const QString& text) { messages.push_back({kind, text}); }
+
+    std::filesystem::path programFolder_;
+};
+
+}  // namespace brevano::test

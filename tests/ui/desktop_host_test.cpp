@@ -1,0 +1,91 @@
+// The real message dialogs: their icon, their buttons, and how each answer is read.
+#include "ui/desktop_host.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace brevano {
+namespace {
+
+struct SeenDialog {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString text;
+};
+
+// Runs show while a timer answers the message box it opens with answer.
+SeenDialog AnswerBox(const std::function<void()>& show, const std::function<void(QMessageBox&)>& answer) {
+    SeenDialog seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->icon(), box->standardButtons(), box->text()};
+        answer(*box);
+    });
+    show();
+    return seen;
+}
+
+std::function<void(QMessageBox&)> Click(QMessageBox::StandardButton button) {
+    return [button](QMessageBox& box) { box.button(button)->click(); };
+}
+
+TEST(DesktopHost, WarningInformationAndErrorOfferOkAndCancel) {
+    DesktopHost host("/tmp");
+    struct Case {
+        std::function<void(const QString&)> show;
+        QMessageBox::Icon icon;
+    };
+    const Case cases[] = {
+        {[&](const QString& t) { host.ShowWarning(nullptr, t); }, QMessageBox::Warning},
+        {[&](const QString& t) { host.ShowInformation(nullptr, t); }, QMessageBox::Information},
+        {[&](const QString& t) { host.ShowError(nullptr, t); }, QMessageBox::Critical},
+    };
+    for (const Case& c : cases) {
+        const SeenDialog seen = AnswerBox([&] { c.show(QStringLiteral("Attenzione: prova.")); },
+                                          Click(QMessageBox::Cancel));
+        EXPECT_EQ(seen.icon, c.icon);
+        EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        EXPECT_EQ(seen.text, "Attenzione: prova.");
+    }
+}
+
+TEST(DesktopHost, PlainMessageHasNoIconAndOnlyOk) {
+    DesktopHost host("/tmp");
+    const SeenDialog seen = AnswerBox([&] { host.ShowPlainMessage(nullptr, QStringLiteral("Avviso")); },
+                                      Click(QMessageBox::Ok));
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST(DesktopHost, QuestionGoesOnUnlessTheAnswerIsNo) {
+    DesktopHost host("/tmp");
+    struct Case {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        bool goesOn;
+    };
+    const Case cases[] = {
+        {"Yes", Click(QMessageBox::Yes), true},
+        {"No", Click(QMessageBox::No), false},
+        {"close box", [](QMessageBox& box) { box.close(); }, true},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, true},
+    };
+    for (const Case& c : cases) {
+        bool goesOn = !c.goesOn;
+        const SeenDialog seen =
+            AnswerBox([&] { goesOn = host.AskYesNo(nullptr, QStringLiteral("Si vuole procedere?")); }, c.answer);
+        EXPECT_EQ(seen.icon, QMessageBox::Question) << c.how;
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No) << c.how;
+        EXPECT_EQ(goesOn, c.goesOn) << c.how;
+    }
+}
+
+}  // namespace
+}  // namespace brevano

@@ -20,3 +20,5 @@ endfunction()
 
 add_subdirectory(ui)
 add_subdirectory(app)
+add_subdirectory(e2e)
+add_subdirectory(screenshots)

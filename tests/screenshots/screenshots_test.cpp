@@ -1,0 +1,61 @@
+// Renders every finished window, with sample data, to PNG files under the build folder so
+// anyone can look at them: build/screenshots/<window>.png
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <functional>
+#include <memory>
+
+#include "app/Avvio.h"
+#include "app/CambiaPassword.h"
+#include "app/Password.h"
+#include "support/scripted_host.h"
+#include "support/temp_folder.h"
+#include "support/widget_driving.h"
+
+namespace brevano {
+namespace {
+
+struct Shot {
+    const char* file;
+    std::function<std::unique_ptr<QWidget>(Host&)> make;
+    QSize clientSize;
+};
+
+template <typename Window>
+std::unique_ptr<QWidget> Make(Host& host) {
+    return std::make_unique<Window>(host);
+}
+
+const Shot kShots[] = {
+    {"password", [](Host& host) {
+         auto window = Make<TfrmPassword>(host);
+         window->findChild<QLineEdit*>(QStringLiteral("txtPassword"))->setText(QStringLiteral("brevano"));
+         return window;
+     }, {388, 405}},
+    {"change_password", Make<TfrmCambiaPassword>, {411, 418}},
+    {"launcher", Make<TfrmAvvio>, {1016, 713}},
+};
+
+TEST(Screenshots, EveryFinishedWindowIsRenderedToPng) {
+    test::TempFolder folder;
+    test::ScriptedHost host(folder.path());
+    QDir().mkpath(QStringLiteral(BREVANO_SCREENSHOT_DIR));
+    for (const Shot& shot : kShots) {
+        std::unique_ptr<QWidget> window = shot.make(host);
+        window->resize(shot.clientSize);
+        test::ShowActive(*window);
+        const QImage image = window->grab().toImage();
+        const QString path = QStringLiteral(BREVANO_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(shot.file));
+        ASSERT_TRUE(image.save(path)) << path.toStdString();
+        EXPECT_EQ(image.size(), shot.clientSize) << shot.file;
+        // A drawn window is not one flat colour.
+        EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(shot.clientSize.width() / 2, shot.clientSize.height() / 3))
+            << shot.file;
+    }
+}
+
+}  // namespace
+}  // namespace brevano

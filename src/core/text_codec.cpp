@@ -1,7 +1,9 @@
 #include "core/text_codec.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace brevano {
 namespace {
@@ -47,6 +49,31 @@ constexpr auto kUtf8OfByte = [] {
     for (int b = 0; b < 256; ++b) table[b] = EncodeUtf8(ByteToCodePoint(static_cast<unsigned char>(b)));
     return table;
 }();
+
+// The end of the run of ASCII bytes starting at p, eight bytes at a time: archive texts are
+// mostly ASCII, and a run is appended in one piece. A text of eight bytes or more ends with
+// one more word laid over the last eight bytes, whose leading bytes are known to be ASCII.
+const char* SkipAscii(const char* p, const char* end) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    const auto firstHighByte = [](const char* at) -> std::uint64_t {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, sizeof word);
+        word &= kHighBits;
+        if (word == 0) return sizeof word;
+        const int bit =
+            std::endian::native == std::endian::little ? std::countr_zero(word) : std::countl_zero(word);
+        return static_cast<std::uint64_t>(bit) / 8;
+    };
+    if (end - p < 8) {
+        while (p < end && static_cast<unsigned char>(*p) < 0x80) ++p;
+        return p;
+    }
+    for (; end - p >= 8; p += 8) {
+        if (const std::uint64_t high = firstHighByte(p); high < 8) return p + high;
+    }
+    if (p == end) return p;
+    return end - 8 + firstHighByte(end - 8);
+}
 
 char CodePointToByte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
@@ -106,8 +133,14 @@ std::string Utf8ToWindows1252(std::string_view utf8) {
 }
 
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {
-    for (const char c : bytes) {
-        const Utf8Form& form = kUtf8OfByte[static_cast<unsigned char>(c)];
+    const char* p = bytes.data();
+    const char* const end = p + bytes.size();
+    while (p < end) {
+        const char* const run = p;
+        p = SkipAscii(p, end);
+        out.append(run, static_cast<std::size_t>(p - run));
+        if (p == end) break;
+        const Utf8Form& form = kUtf8OfByte[static_cast<unsigned char>(*p++)];
         out.append(form.bytes.data(), form.length);
     }
 }

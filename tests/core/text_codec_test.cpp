@@ -39,6 +39,18 @@ TEST(TextCodec, EveryByteRoundTrips) {
     EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
 }
 
+TEST(TextCodec, AccentedLetterFoundAtEveryPlaceInAsciiRuns) {
+    // Decoding copies ASCII runs a word at a time; the letter must come out wherever it falls.
+    for (std::size_t before = 0; before <= 17; ++before) {
+        for (std::size_t after = 0; after <= 17; ++after) {
+            const std::string head(before, 'a');
+            const std::string tail(after, 'z');
+            EXPECT_EQ(Windows1252ToUtf8(head + "\xE0" + tail + "\x80"), head + "\xC3\xA0" + tail + "\xE2\x82\xAC")
+                << before << " " << after;
+        }
+    }
+}
+
 TEST(TextCodec, TrimmingRemovesCodesUpTo32AtBothEndsOnly) {
     EXPECT_EQ(TrimBlanks(" \t\r\n\x01 Rossi  Mario \x1F\x20"), "Rossi  Mario");
     EXPECT_EQ(TrimBlanks("\x7F" "a\xA0"), "\x7F" "a\xA0");  // DEL and no-break space stay

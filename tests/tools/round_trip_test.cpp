@@ -1,0 +1,170 @@
+// dump -> append -> dump keeps every text, and append stores what the program's save stores.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "archive_tool_run.h"
+#include "core/certificate_record.h"
+#include "core/field.h"
+#include "core/patient_record.h"
+#include "support/temp_folder.h"
+
+namespace brevano {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using test::ReadBytes;
+using test::RunArchiveTool;
+using test::TempFolder;
+using test::ToolRun;
+
+std::vector<Json> ParseLines(const std::string& text) {
+    std::vector<Json> objects;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) objects.push_back(Json::parse(line));
+    return objects;
+}
+
+template <typename Layout>
+std::string GivenText(const Json& given, std::size_t field) {
+    return given.value(std::string(Layout::kFields[field].name), std::string());
+}
+
+// "n" first, then every field of the layout in its order; missing fields empty.
+template <typename Layout>
+void ExpectDumpOf(const std::vector<Json>& dumped, const std::vector<Json>& given) {
+    std::vector<std::string> expectedKeys{"n"};
+    for (const FieldSpec& spec : Layout::kFields) expectedKeys.emplace_back(spec.name);
+    ASSERT_EQ(dumped.size(), given.size());
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        std::vector<std::string> keys;
+        for (const auto& item : dumped[i].items()) keys.push_back(item.key());
+        EXPECT_EQ(keys, expectedKeys);
+        EXPECT_EQ(dumped[i]["n"], i + 1);
+        for (std::size_t f = 0; f < Layout::kFields.size(); ++f) {
+            const std::string name(Layout::kFields[f].name);
+            EXPECT_EQ(dumped[i][name], GivenText<Layout>(given[i], f))
+                << "record " << i + 1 << " " << name;
+        }
+    }
+}
+
+template <typename Layout>
+void ExpectStoredAsTheProgramStores(const std::filesystem::path& file,
+                                    const std::vector<Json>& given) {
+    const std::string bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.size(), given.size() * Layout::kSize);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        for (std::size_t f = 0; f < Layout::kFields.size(); ++f) {
+            const std::size_t capacity = Layout::kFields[f].capacity;
+            EXPECT_EQ(bytes.substr(i * Layout::kSize + Layout::kOffsets[f], capacity + 1),
+                      EncodeField(GivenText<Layout>(given[i], f), capacity))
+                << "record " << i + 1 << " " << Layout::kFields[f].name;
+        }
+    }
+    EXPECT_NE(bytes.find('\x80'), std::string::npos) << "the euro sign is one Windows-1252 byte";
+    EXPECT_EQ(bytes.find("\xE2\x82\xAC"), std::string::npos) << "no UTF-8 in the archive";
+}
+
+// Appends the given lines (with a blank line among them) to a fresh standard archive, dumps
+// it, then feeds that dump into an archive of another name and dumps again.
+template <typename Layout>
+void ExpectRoundTrip(std::string_view kind, const std::vector<Json>& given) {
+    TempFolder folder;
+    const std::filesystem::path file = folder / Layout::kFileName;
+    std::string input;
+    for (const Json& object : given) input += object.dump() + "\n\n";
+
+    const ToolRun appended = RunArchiveTool({"append", file.string()}, input);
+    ASSERT_EQ(appended.status, 0) << appended.err;
+    EXPECT_EQ(appended.out, "appended " + std::to_string(given.size()) + " records: 1 to " +
+                                std::to_string(given.size()) + "\n");
+
+    const ToolRun dumped = RunArchiveTool({"dump", file.string()});
+    ASSERT_EQ(dumped.status, 0) << dumped.err;
+    EXPECT_EQ(dumped.err, "");
+    ExpectDumpOf<Layout>(ParseLines(dumped.out), given);
+    ExpectStoredAsTheProgramStores<Layout>(file, given);
+
+    const std::filesystem::path copy = folder / "copia.dat";
+    const std::string kindOption = "--kind=" + std::string(kind);
+    ASSERT_EQ(RunArchiveTool({kindOption, "append", copy.string()}, dumped.out).status, 0);
+    const ToolRun redumped = RunArchiveTool({"dump", copy.string(), "--kind", std::string(kind)});
+    ASSERT_EQ(redumped.status, 0) << redumped.err;
+    EXPECT_EQ(redumped.out, dumped.out);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(file));
+}
+
+TEST(ArchiveTool, PatientCardsSurviveDumpAppendDump) {
+    ExpectRoundTrip<PatientLayout>("patients",
+                                   {
+                                       {{"Paziente", "Nicol\u00F2 Cant\u00F9"},
+                                        {"DataNasc", "03/09/1961"},
+                                        {"ComuneNasc", "Forl\u00EC"},
+                                        {"ProvNasc", "FC"},
+                                        {"Email", "n.cantu@example.it"},
+                                        {"Note", "Visita privata: 80 \u20AC pi\u00F9 IVA"},
+                                        {"Ricontatta", "S\u00EC"},
+                                        {"Desc03", "Referto ECG \u2013 \u201Cnella norma\u201D"}},
+                                       {{"n", 42},
+                                        {"Paziente", "Zo\u00EB D'Amico"},
+                                        {"Allergie", "polline, acari; \u00ABgraminacee\u00BB"},
+                                        {"Ricontatta", "No"}},
+                                       {{"Paziente", "Ilaria Per\u00EC"}},
+                                   });
+}
+
+TEST(ArchiveTool, CertificatesSurviveDumpAppendDump) {
+    ExpectRoundTrip<CertificateLayout>("certificates",
+                                       {
+                                           {{"StudioDent", "Studio Medico Citt\u00E0 Alta"},
+                                            {"IndirizzoDent", "Via Garibaldi 12"},
+                                            {"CittaDent", "Bergamo"},
+                                            {"ProvDent", "BG"},
+                                            {"Libero", "Onorario: 50 \u20AC (esente IVA)"},
+                                            {"Medico", "Dott. Mos\u00E8 Luc\u00E0"},
+                                            {"Paziente", "Nicol\u00F2 Cant\u00F9"},
+                                            {"Data", "12/03/2026"},
+                                            {"Completato", "S\u00EC"}},
+                                           {{"Paziente", "Zo\u00EB D'Amico"},
+                                            {"LuogoNasc", "Patern\u00F2 (CT)"},
+                                            {"Completato", "No"}},
+                                       });
+}
+
+TEST(ArchiveTool, AppendCutsLongTextsAsTheProgramDoes) {
+    struct Case {
+        std::string_view fileName;
+        std::string field;
+        std::string given;
+        std::string stored;
+    };
+    std::string euros;
+    for (int i = 0; i < 251; ++i) euros += "\u20AC";
+    const Case cases[] = {
+        {"Pazienti.pro", "Paziente", "  " + std::string(49, 'a') + "\u00E8\u00E8\u00E8",
+         std::string(49, 'a') + "\u00E8"},
+        {"Pazienti.pro", "CapRes", "201210", "20121"},
+        {"Pazienti.pro", "Ricontatta", "S\u00EC!", "S\u00EC"},
+        {"Certificati.pro", "Data", "12/03/2026 ore 10", "12/03/2026"},
+        {"Certificati.pro", "Completato", "Nooo", "No"},
+        {"Certificati.pro", "StudioDent", euros, euros.substr(0, euros.size() - 3)},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string file = (folder / c.fileName).string();
+        ASSERT_EQ(RunArchiveTool({"append", file}, Json{{c.field, c.given}}.dump() + "\n").status,
+                  0);
+        const ToolRun dumped = RunArchiveTool({"dump", file});
+        ASSERT_EQ(dumped.status, 0) << dumped.err;
+        const std::vector<Json> records = ParseLines(dumped.out);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0][c.field], c.stored) << c.field;
+    }
+}
+
+}  // namespace
+}  // namespace brevano

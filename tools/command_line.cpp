@@ -1,0 +1,98 @@
+#include "command_line.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace brevano::tool {
+namespace {
+
+struct CommandEntry {
+    std::string_view name;
+    Command command;
+};
+
+constexpr std::array<CommandEntry, 3> kCommands = {{
+    {"info", Command::Info},
+    {"dump", Command::Dump},
+    {"append", Command::Append},
+}};
+
+constexpr std::string_view kKindOption = "--kind";
+
+std::optional<Command> CommandNamed(std::string_view name) {
+    for (const CommandEntry& entry : kCommands) {
+        if (entry.name == name) return entry.command;
+    }
+    return std::nullopt;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+}  // namespace
+
+const std::string_view kUsage =
+    "Usage: brevano-archive [--kind patients|certificates] COMMAND FILE\n"
+    "\n"
+    "Looks into a Brevano archive and moves cards in and out of it.\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE    record count, bytes of a partial record at the end, and every record\n"
+    "               whose length byte exceeds its field or whose flag (Ricontatta,\n"
+    "               Completato) is neither \"S\xC3\xAC\" nor \"No\"\n"
+    "  dump FILE    one JSON object per record per line: \"n\" (the record number) and\n"
+    "               every field by its name\n"
+    "  append FILE  appends one record per JSON line read from standard input (same shape,\n"
+    "               \"n\" ignored, missing fields empty); nothing is written unless every\n"
+    "               line is valid. Safe beside running workstations.\n"
+    "\n"
+    "Options:\n"
+    "  --kind KIND  the archive kind when FILE is not named Pazienti.pro or Certificati.pro\n"
+    "  -h, --help   shows this text\n"
+    "\n"
+    "Exit status: 0 done, 1 wrong command line, 2 bad input, 3 archive failure.\n";
+
+ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
+    std::vector<std::string_view> positional;
+    std::optional<std::string_view> kindName;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (argument == "-h" || argument == "--help") return HelpRequest{};
+        if (argument == kKindOption) {
+            if (i + 1 == arguments.size())
+                return UsageError{"--kind needs a value (patients or certificates)"};
+            kindName = arguments[++i];
+        } else if (argument.starts_with("--kind=")) {
+            kindName = argument.substr(kKindOption.size() + 1);
+        } else if (argument.size() > 1 && argument.starts_with('-')) {
+            return UsageError{"unknown option " + Quoted(argument)};
+        } else {
+            positional.push_back(argument);
+        }
+    }
+
+    if (positional.empty()) return UsageError{"missing command (info, dump or append)"};
+    const std::optional<Command> command = CommandNamed(positional[0]);
+    if (!command)
+        return UsageError{"unknown command " + Quoted(positional[0]) + " (info, dump or append)"};
+    if (positional.size() < 2) return UsageError{"missing archive file"};
+    if (positional.size() > 2) return UsageError{"unexpected argument " + Quoted(positional[2])};
+    const std::filesystem::path file(positional[1]);
+
+    std::optional<ArchiveKind> kind;
+    if (kindName) {
+        kind = KindNamed(*kindName);
+        if (!kind)
+            return UsageError{"unknown archive kind " + Quoted(*kindName) +
+                              " (patients or certificates)"};
+    } else {
+        kind = KindOfFile(file);
+        if (!kind)
+            return UsageError{"cannot tell the archive kind from the name " +
+                              Quoted(file.filename().string()) +
+                              "; name it with --kind patients|certificates"};
+    }
+    return Invocation{*command, file, *kind};
+}
+
+}  // namespace brevano::tool

@@ -1,0 +1,33 @@
+// brevano-archive: a command-line companion that looks into the archives and moves cards in
+// and out, safely beside running workstations.
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "command_line.h"
+#include "commands.h"
+
+using namespace brevano::tool;
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (std::holds_alternative<HelpRequest>(parsed)) {
+        std::cout << kUsage;
+        return kExitDone;
+    }
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        std::cerr << "brevano-archive: " << error->message << "\nTry 'brevano-archive --help'.\n";
+        return kExitUsage;
+    }
+    const Invocation& invocation = std::get<Invocation>(parsed);
+    switch (invocation.command) {
+        case Command::Info:
+            return RunInfo(invocation, std::cout, std::cerr);
+        case Command::Dump:
+            return RunDump(invocation, std::cout, std::cerr);
+        case Command::Append:
+            return RunAppend(invocation, std::cin, std::cout, std::cerr);
+    }
+    return kExitUsage;
+}

@@ -1,0 +1,126 @@
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "core/native_file.h"
+
+namespace brevano {
+namespace {
+
+constexpr std::uint64_t kLockOffset = std::uint64_t{1} << 40;
+// ReadFile and WriteFile take a DWORD count.
+constexpr std::size_t kMaxTransfer = std::size_t{1} << 30;
+
+constexpr auto kReplaceWait = std::chrono::seconds(1);
+constexpr auto kReplaceRetryPause = std::chrono::milliseconds(20);
+
+HANDLE Native(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
+
+OVERLAPPED At(std::uint64_t offset) {
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(offset);
+    position.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    return position;
+}
+
+}  // namespace
+
+std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mode mode) {
+    const DWORD access = mode == Mode::ReadExisting ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
+    const DWORD disposition = mode == Mode::OpenOrCreate ? OPEN_ALWAYS
+                              : mode == Mode::CreateNew  ? CREATE_NEW
+                                                         : OPEN_EXISTING;
+    // Full sharing: other stations open the same archive at once; the locks keep them apart.
+    const HANDLE handle =
+        ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    return NativeFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
+NativeFile::NativeFile(NativeFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }
+
+NativeFile& NativeFile::operator=(NativeFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        handle_ = other.handle_;
+        other.handle_ = kClosed;
+    }
+    return *this;
+}
+
+NativeFile::~NativeFile() { Close(); }
+
+bool NativeFile::TryLock(LockKind kind) {
+    OVERLAPPED position = At(kLockOffset);
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    return ::LockFileEx(Native(handle_), flags, 0, 1, 0, &position) != 0;
+}
+
+bool NativeFile::Unlock() {
+    OVERLAPPED position = At(kLockOffset);
+    return ::UnlockFileEx(Native(handle_), 0, 1, 0, &position) != 0;
+}
+
+std::optional<std::uint64_t> NativeFile::Size() const {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(Native(handle_), &size)) return std::nullopt;
+    return static_cast<std::uint64_t>(size.QuadPart);
+}
+
+bool NativeFile::ReadAt(std::uint64_t offset, std::span<char> buffer) const {
+    std::size_t done = 0;
+    while (done < buffer.size()) {
+        OVERLAPPED position = At(offset + done);
+        const auto wanted = static_cast<DWORD>(std::min(buffer.size() - done, kMaxTransfer));
+        DWORD n = 0;
+        if (!::ReadFile(Native(handle_), buffer.data() + done, wanted, &n, &position) || n == 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+bool NativeFile::WriteAt(std::uint64_t offset, std::span<const char> bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        OVERLAPPED position = At(offset + done);
+        const auto wanted = static_cast<DWORD>(std::min(bytes.size() - done, kMaxTransfer));
+        DWORD n = 0;
+        if (!::WriteFile(Native(handle_), bytes.data() + done, wanted, &n, &position) || n == 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+bool NativeFile::Sync() { return ::FlushFileBuffers(Native(handle_)) != 0; }
+
+bool NativeFile::Close() {
+    if (handle_ == kClosed) return true;
+    const HANDLE handle = Native(handle_);
+    handle_ = kClosed;
+    // Windows frees the locks of a closed handle only when it gets round to it; another
+    // station must not wait for that. Failing when nothing is locked is harmless.
+    OVERLAPPED position = At(kLockOffset);
+    ::UnlockFileEx(handle, 0, 1, 0, &position);
+    return ::CloseHandle(handle) != 0;
+}
+
+bool ReplaceFileByRename(const std::filesystem::path& source, const std::filesystem::path& target) {
+    // Windows refuses to replace a file that is open, as it is for a moment while another
+    // station reads it or a virus scanner looks at the new one: try again for a while.
+    const auto deadline = std::chrono::steady_clock::now() + kReplaceWait;
+    for (;;) {
+        if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        const DWORD error = ::GetLastError();
+        const bool busy = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+        if (!busy || std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(kReplaceRetryPause);
+    }
+}
+
+std::uint64_t CurrentProcessId() { return ::GetCurrentProcessId(); }
+
+}  // namespace brevano

@@ -164,11 +164,17 @@ TEST(PatientArchive, MissingFolderFailsToOpen) {
               ArchiveFailure::Open);
 }
 
-TEST(PatientArchive, ReadOnlyFolderCannotCreateNorReadTheArchive) {
+TEST(PatientArchive, ReadOnlyFolderCannotCreateTheArchive) {
+    if (!test::kReadOnlyFolderRefusesNewFiles)
+        GTEST_SKIP() << "Windows ignores the read-only attribute of folders; only the rights on a share refuse new files";
     TempFolder folder;
     EXPECT_TRUE(test::RunInReadOnlyFolder(folder.path(), [&] {
         return OpenPatientArchive(folder.path(), ArchiveAccess::Read).failure() == ArchiveFailure::Open;
     }));
+}
+
+TEST(PatientArchive, ArchiveTheStationMayNotWriteCannotBeReadEither) {
+    TempFolder folder;
     AppendCard(folder.path(), "Uno");  // an existing file that the station may not write
     std::filesystem::permissions(folder / "Pazienti.pro", std::filesystem::perms::owner_read |
                                                           std::filesystem::perms::group_read |
@@ -179,13 +185,16 @@ TEST(PatientArchive, ReadOnlyFolderCannotCreateNorReadTheArchive) {
 }
 
 TEST(PatientArchive, FailedAppendReportsWriteAndKeepsTheFile) {
+    if (!test::kRefusalStopsOpenFiles)
+        GTEST_SKIP() << "Windows has no file size limit, and wine does not enforce byte-range locks on writes: "
+                        "nothing here makes a write through an open archive fail";
     TempFolder folder;
     AppendCard(folder.path(), "Uno");
     const std::string before = ReadBytes(folder / "Pazienti.pro");
     auto archive = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
     ASSERT_TRUE(archive.ok());
     {
-        test::FileSizeLimit diskFull(4436 + 100);
+        test::WriteRefusal diskFull(folder / "Pazienti.pro", 4436 + 100);
         EXPECT_EQ(AppendPatientRecord(*archive, Card("Due")).failure(), ArchiveFailure::Write);
     }
     (void)ClosePatientArchive(*archive);

@@ -2,11 +2,12 @@
 // every card it sees is whole.
 //   archive_worker append FOLDER STATION COUNT
 //   archive_worker scan FOLDER ROUNDS
-#include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "core/patient_archive.h"
+#include "core/program_arguments.h"
+#include "core/utf8_path.h"
 #include "station_card.h"
 
 using namespace brevano;
@@ -39,10 +40,12 @@ int Scan(const std::filesystem::path& folder, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4 && argc != 5) return 1;
-    const std::string mode = argv[1];
-    const std::filesystem::path folder = argv[2];
-    if (mode == "append" && argc == 5) return Append(folder, std::atoi(argv[3]), std::atoi(argv[4]));
-    if (mode == "scan" && argc == 4) return Scan(folder, std::atoi(argv[3]));
+    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
+    if (arguments.size() != 4 && arguments.size() != 5) return 1;
+    const std::string& mode = arguments[1];
+    const std::filesystem::path folder = PathFromUtf8(arguments[2]);
+    if (mode == "append" && arguments.size() == 5)
+        return Append(folder, std::stoi(arguments[3]), std::stoi(arguments[4]));
+    if (mode == "scan" && arguments.size() == 4) return Scan(folder, std::stoi(arguments[3]));
     return 1;
 }

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "core/native_file.h"
 
 #include "support/temp_folder.h"
 #include "support/write_failures.h"
@@ -114,7 +118,7 @@ TEST(PracticeSettings, FailedWriteLeavesTheFileAsItWas) {
     WriteBytes(folder / "Talmiro.ini", original);
     std::vector<std::string> values(12, std::string(200, 'x'));
     {
-        test::FileSizeLimit diskFull(100);
+        test::WriteRefusal refused(folder / "Talmiro.ini", 100);
         EXPECT_FALSE(WritePracticeSettings(folder.path(), kCertificateWindowSettings, values));
     }
     EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), original);
@@ -130,6 +134,23 @@ TEST(PracticeSettings, ReadOnlyFolderRefusesTheWriteAndStillReads) {
                ReadPracticeSettings(folder.path(), std::array{setting::Luogo})[0] == "Bari";
     }));
     EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), original);
+}
+
+TEST(PracticeSettings, WriteWaitsForAStationThatIsReadingTheFile) {
+    TempFolder folder;
+    WriteBytes(folder / "Talmiro.ini", "[Modulo Privacy]\r\nLuogo=Bari\r\n");
+    // Opened as every station opens it to read; Windows will not replace it while open.
+    std::optional<NativeFile> reader = NativeFile::Open(folder / "Talmiro.ini", NativeFile::Mode::ReadExisting);
+    ASSERT_TRUE(reader);
+    std::thread readerDone([&reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        reader->Close();
+    });
+    const bool written = WritePracticeSettings(folder.path(), std::array{setting::Luogo}, Values({"Lecce"}));
+    readerDone.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), "[Modulo Privacy]\r\nLuogo=Lecce\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/patient_archive.h"
+#include "core/utf8_path.h"
 #include "station_card.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
@@ -19,19 +20,23 @@ constexpr int kStations = 6;
 constexpr int kCardsPerStation = 60;
 
 TEST(SeveralStations, ConcurrentAppendsLoseNothingAndScansSeeWholeCards) {
-    test::TempFolder folder;
+    test::TempFolder root;
+    // The shared folder's name reaches every station whole, even with letters that the
+    // Windows code page of main's arguments cannot hold.
+    const std::filesystem::path folder = root / "Studio Dott. \xC5\x81ukasz Citt\xC3\xA0";
+    std::filesystem::create_directory(folder);
     std::vector<std::unique_ptr<test::ChildProcess>> stations;
     for (int station = 0; station < kStations; ++station) {
-        stations.push_back(std::make_unique<test::ChildProcess>(std::vector<std::string>{
-            BREVANO_ARCHIVE_WORKER, "append", folder.path().string(), std::to_string(station),
-            std::to_string(kCardsPerStation)}));
+        stations.push_back(std::make_unique<test::ChildProcess>(
+            std::vector<std::string>{BREVANO_ARCHIVE_WORKER, "append", PathToUtf8(folder), std::to_string(station),
+                                     std::to_string(kCardsPerStation)}));
     }
     stations.push_back(std::make_unique<test::ChildProcess>(
-        std::vector<std::string>{BREVANO_ARCHIVE_WORKER, "scan", folder.path().string(), "40"}));
+        std::vector<std::string>{BREVANO_ARCHIVE_WORKER, "scan", PathToUtf8(folder), "40"}));
     for (auto& station : stations) EXPECT_EQ(station->Wait(), 0);
 
     std::set<std::string> signatures;
-    const ArchiveStatus scanned = ScanPatientArchive(folder.path(), [&](std::int32_t, const TSchedaPaziente& card) {
+    const ArchiveStatus scanned = ScanPatientArchive(folder, [&](std::int32_t, const TSchedaPaziente& card) {
         EXPECT_TRUE(test::IsWholeStationCard(card));
         signatures.insert(card.Text(PatientField::Paziente).substr(0, card.Text(PatientField::Paziente).find('|')));
         return true;

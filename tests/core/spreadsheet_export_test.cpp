@@ -103,7 +103,7 @@ TEST(SpreadsheetFile, FailedWriteKeepsThePreviousFileWhole) {
     ASSERT_TRUE(WriteSpreadsheetFile(folder / "Pazienti.xls", "Pazienti", kColumns, first));
     const std::vector<SpreadsheetRow> many(5000, SpreadsheetRow{"Un nome piuttosto lungo", "01234567890"});
     {
-        test::FileSizeLimit diskFull(200000);
+        test::WriteRefusal refused(folder / "Pazienti.xls", 200000);
         EXPECT_FALSE(WriteSpreadsheetFile(folder / "Pazienti.xls", "Pazienti", kColumns, many));
     }
     EXPECT_EQ(test::ReadBytes(folder / "Pazienti.xls"), Written("Pazienti", kColumns, first));

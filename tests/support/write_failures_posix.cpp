@@ -10,19 +10,26 @@
 
 namespace brevano::test {
 
-FileSizeLimit::FileSizeLimit(std::uint64_t maxBytes) {
+const bool kRefusalStopsOpenFiles = true;
+const bool kReadOnlyFolderRefusesNewFiles = true;
+
+struct WriteRefusal::Held {
+    rlim_t previous;
+};
+
+WriteRefusal::WriteRefusal(const std::filesystem::path&, std::uint64_t maxBytes) {
     std::signal(SIGXFSZ, SIG_IGN);  // a refused write then fails with EFBIG instead of killing us
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
-    previous_ = limit.rlim_cur;
+    held_ = std::make_unique<Held>(Held{limit.rlim_cur});
     limit.rlim_cur = maxBytes;
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw std::runtime_error("cannot set the file size limit");
 }
 
-FileSizeLimit::~FileSizeLimit() {
+WriteRefusal::~WriteRefusal() {
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = previous_;
+    limit.rlim_cur = held_->previous;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
 

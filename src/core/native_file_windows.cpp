@@ -33,9 +33,8 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
                               : mode == Mode::CreateNew  ? CREATE_NEW
                                                          : OPEN_EXISTING;
     // Full sharing: other stations open the same archive at once; the locks keep them apart.
-    const HANDLE handle =
-        ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                      disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
     return NativeFile(reinterpret_cast<std::intptr_t>(handle));
 }

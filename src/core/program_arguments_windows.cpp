@@ -1,4 +1,5 @@
 #include <windows.h>
+// after windows.h, which it needs
 #include <shellapi.h>
 
 #include <memory>
@@ -23,7 +24,7 @@ std::string Utf8FromWide(const wchar_t* wide) {
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
     int count = 0;
     const std::unique_ptr<wchar_t*, decltype(&::LocalFree)> wide(::CommandLineToArgvW(::GetCommandLineW(), &count),
-                                                                   &::LocalFree);
+                                                                 &::LocalFree);
     if (!wide) return {argv, argv + argc};
     std::vector<std::string> arguments;
     for (int i = 0; i < count; ++i) arguments.push_back(Utf8FromWide(wide.get()[i]));

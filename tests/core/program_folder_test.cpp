@@ -36,7 +36,8 @@ const FolderCase kFolderCases[] = {
 
 std::set<std::string> NamesIn(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(PathToUtf8(entry.path().filename()));
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(PathToUtf8(entry.path().filename()));
     return names;
 }
 
@@ -68,7 +69,8 @@ TEST_P(ProgramFolder, ArchivesSettingsAndExportsLandInIt) {
     ASSERT_TRUE(WriteSpreadsheetFile(programFolder / "Pazienti.xls", "Pazienti", columns, {{{"Rossi Mario"}}}));
 
     EXPECT_EQ(NamesIn(root.path()), std::set<std::string>{GetParam().name});
-    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Pazienti.pro", "Certificati.pro", "Talmiro.ini", "Pazienti.xls"}));
+    EXPECT_EQ(NamesIn(folder),
+              (std::set<std::string>{"Pazienti.pro", "Certificati.pro", "Talmiro.ini", "Pazienti.xls"}));
     EXPECT_EQ(std::filesystem::file_size(folder / "Pazienti.pro"), 2u * 4436);
     EXPECT_EQ(std::filesystem::file_size(folder / "Certificati.pro"), 1975u);
     std::vector<std::string> names;

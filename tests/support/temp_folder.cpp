@@ -23,9 +23,10 @@ TempFolder::~TempFolder() {
     // Tests make folders and files read-only; Windows does not delete a read-only file.
     std::error_code ignored;
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-        std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                     ignored);
+    using Entries = std::filesystem::recursive_directory_iterator;
+    for (Entries entry(path_, ignored); entry != Entries(); entry.increment(ignored)) {
+        std::filesystem::permissions(entry->path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ignored);
     }
     std::filesystem::remove_all(path_, ignored);
 }

@@ -19,8 +19,8 @@ using Hold = std::unique_ptr<void, decltype(&::CloseHandle)>;
 // A handle on file that lets others only read it: opening file for writing, deleting it and
 // replacing it fail while it lives.
 Hold HoldForReadingOnly(const std::filesystem::path& file) {
-    const HANDLE handle =
-        ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot hold " + PathToUtf8(file));
     return Hold(handle, &::CloseHandle);
 }

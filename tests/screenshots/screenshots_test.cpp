@@ -11,6 +11,8 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "checks/CodFisc.h"
+#include "checks/PartitaIVA.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
 #include "support/widget_driving.h"
@@ -37,6 +39,18 @@ const Shot kShots[] = {
      }, {388, 405}},
     {"change_password", Make<TfrmCambiaPassword>, {411, 418}},
     {"launcher", Make<TfrmAvvio>, {1016, 713}},
+    {"cod_fisc", [](Host& host) {
+         auto window = Make<TfrmCodFisc>(host);
+         auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtCodFisc"));
+         test::TypeText(field, QStringLiteral("bnclra85m41f205c"));
+         return window;
+     }, {478, 254}},
+    {"partita_iva", [](Host& host) {
+         auto window = Make<TfrmPartitaIva>(host);
+         auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtPartitaIva"));
+         test::TypeText(field, QStringLiteral("12345670157"));
+         return window;
+     }, {480, 254}},
 };
 
 TEST(Screenshots, EveryFinishedWindowIsRenderedToPng) {

@@ -1,19 +1,180 @@
 #include "patients/Clienti.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <array>
+#include <utility>
 
+#include "core/archive_result.h"
+#include "patients/card_archive.h"
+#include "ui/formats.h"
+#include "ui/picture_button.h"
+#include "ui/qt_text.h"
 #include "ui/window_look.h"
 
 namespace brevano {
+namespace {
 
-TfrmClienti::TfrmClienti(Host&, QWidget* parent) : QWidget(parent) {
+using namespace patient_card;
+namespace messages = patient_card_messages;
+
+QString Text(std::string_view text) { return ToQString(text); }
+
+using Handler = void (TfrmClienti::*)();
+
+}  // namespace
+
+TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("frmClienti"));
-    SetUpMaximizedWindow(this, QString::fromUtf8(" Brevano - Archivio Pazienti"), QSize(1016, 713), QSize(995, 692));
+    QWidget* container =
+        SetUpMaximizedWindow(this, QStringLiteral(" Brevano - Archivio Pazienti"), QSize(1016, 713), QSize(995, 692));
+    setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
+    controls_ = BuildPatientCard(this, container);
+
+    const std::array<std::pair<const char*, Handler>, 9> handlers = {{
+        {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
+        {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
+        {"cmdSalva", &TfrmClienti::cmdSalvaClick},
+        {"cmdEsci", &TfrmClienti::cmdEsciClick},
+        {"cmdPrimo", &TfrmClienti::cmdPrimoClick},
+        {"cmdIndietro", &TfrmClienti::cmdIndietroClick},
+        {"cmdAvanti", &TfrmClienti::cmdAvantiClick},
+        {"cmdUltimo", &TfrmClienti::cmdUltimoClick},
+        {"btnEmail", &TfrmClienti::btnEmailClick},
+    }};
+    for (const auto& [name, handler] : handlers) {
+        connect(container->findChild<PictureButton*>(QString::fromLatin1(name)), &PictureButton::clicked, this,
+                handler);
+    }
+    FormCreate();
 }
+
+void TfrmClienti::FormCreate() {
+    ApplyProcessFormats();
+    for (std::size_t i = 0; i < kCardFields.size(); ++i) {
+        controls_.fields[i].edit->setMaxLength(kCardFields[i].maxLength);
+    }
+}
+
+void TfrmClienti::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmClienti::FormShow() { ClearPatientCard(); }
 
 void TfrmClienti::closeEvent(QCloseEvent* event) {
     event->accept();
-    emit Closed();
+    FormClose();
 }
+
+void TfrmClienti::FormClose() { emit Closed(); }
+
+const CardFieldControl& TfrmClienti::FieldOf(PatientField field) const {
+    return controls_.fields[static_cast<std::size_t>(field)];
+}
+
+void TfrmClienti::ClearPatientCard() {
+    for (const CardFieldControl& field : controls_.fields) {
+        field.edit->clear();
+        if (auto* combo = qobject_cast<QComboBox*>(field.control)) combo->setCurrentIndex(-1);
+    }
+    controls_.chkRicontatta->setChecked(false);
+    for (QLabel* label : controls_.attachments) label->clear();
+    controls_.lblPosizione->clear();
+    FieldOf(PatientField::Paziente).control->setFocus();
+}
+
+void TfrmClienti::ShowPatientRecord(const TSchedaPaziente& record, int n) {
+    for (std::size_t i = 0; i < kCardFields.size(); ++i) {
+        QLineEdit* edit = controls_.fields[i].edit;
+        edit->setText(ToQString(record.Text(kCardFields[i].field)));
+        edit->setCursorPosition(0);  // a long text shows its beginning
+    }
+    for (std::size_t i = 0; i < kAttachmentLabels.size(); ++i) {
+        controls_.attachments[i]->setText(ToQString(record.Text(kAttachmentLabels[i].field)));
+    }
+    // Neither "Sì" nor "No": the box keeps the state it had.
+    if (const std::optional<bool> ricontatta = record.Flag(PatientField::Ricontatta)) {
+        controls_.chkRicontatta->setChecked(*ricontatta);
+    }
+    controls_.lblPosizione->setText(QString::number(n));
+}
+
+TSchedaPaziente TfrmClienti::CollectPatientCard() const {
+    TSchedaPaziente record;
+    for (std::size_t i = 0; i < kCardFields.size(); ++i) {
+        record.SetText(kCardFields[i].field, ToUtf8(controls_.fields[i].edit->text()));
+    }
+    record.SetFlag(PatientField::Ricontatta, controls_.chkRicontatta->isChecked());
+    for (std::size_t i = 0; i < kAttachmentLabels.size(); ++i) {
+        record.SetText(kAttachmentLabels[i].field, ToUtf8(controls_.attachments[i]->text()));
+    }
+    return record;
+}
+
+std::optional<std::int32_t> TfrmClienti::Position() const {
+    bool isNumber = false;
+    const int n = TrimBlanks(controls_.lblPosizione->text()).toInt(&isNumber);
+    if (!isNumber || n < 1) return std::nullopt;
+    return n;
+}
+
+void TfrmClienti::ShowArchiveError() { host_.ShowError(this, Text(ArchiveAccessMessage)); }
+
+void TfrmClienti::cmdNuovoClick() { ClearPatientCard(); }
+
+void TfrmClienti::cmdSalvaClick() {
+    for (const RequiredField& required : kRequiredFields) {
+        const CardFieldControl& field = FieldOf(required.field);
+        if (TrimBlanks(field.edit->text()).isEmpty()) {
+            host_.ShowWarning(this, Text(required.warning));
+            field.control->setFocus();
+            return;
+        }
+    }
+    const std::optional<std::int32_t> position = Position();
+    const ArchiveResult<std::int32_t> saved = SavePatientCard(host_.ProgramFolder(), position, CollectPatientCard());
+    if (!saved) return ShowArchiveError();
+    controls_.lblPosizione->setText(QString::number(*saved));
+    host_.ShowInformation(this, Text(position ? messages::kUpdated : messages::kInserted));
+}
+
+void TfrmClienti::cmdDuplicaClick() {
+    if (!Position()) return host_.ShowWarning(this, Text(messages::kDuplicateRefused));
+    for (QLabel* label : controls_.attachments) label->clear();
+    controls_.lblPosizione->clear();
+    if (!TouchPatientArchive(host_.ProgramFolder())) return ShowArchiveError();
+    FieldOf(PatientField::Paziente).control->setFocus();
+    host_.ShowInformation(this, Text(messages::kDuplicated));
+}
+
+void TfrmClienti::Navigate(CardMove move) {
+    const ArchiveResult<NavigationResult> result = NavigatePatientArchive(host_.ProgramFolder(), move, Position());
+    if (!result) return ShowArchiveError();
+    switch (result->step.kind) {
+        case NavigationStep::Kind::Stay: return;
+        case NavigationStep::Kind::EmptyArchive:
+            if (result->step.emptiesPosition) controls_.lblPosizione->clear();
+            return host_.ShowInformation(this, Text(messages::kEmptyArchive));
+        case NavigationStep::Kind::ShowRecord: return ShowPatientRecord(result->record, result->step.record);
+    }
+}
+
+void TfrmClienti::cmdPrimoClick() { Navigate(CardMove::First); }
+void TfrmClienti::cmdIndietroClick() { Navigate(CardMove::Previous); }
+void TfrmClienti::cmdAvantiClick() { Navigate(CardMove::Next); }
+void TfrmClienti::cmdUltimoClick() { Navigate(CardMove::Last); }
+
+void TfrmClienti::btnEmailClick() {
+    const QString address = TrimBlanks(FieldOf(PatientField::Email).edit->text());
+    host_.Open(QStringLiteral("\"mailto:") + address + QStringLiteral("\""));
+}
+
+void TfrmClienti::cmdEsciClick() { close(); }
 
 }  // namespace brevano

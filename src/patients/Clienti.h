@@ -1,8 +1,13 @@
-// TfrmClienti: the patient card.
+// TfrmClienti: the patient card, one card of "Pazienti.pro" at a time.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
+#include "core/patient_record.h"
+#include "patients/card_navigation.h"
+#include "patients/patient_card_builder.h"
 #include "ui/host.h"
 
 namespace brevano {
@@ -12,12 +17,41 @@ class TfrmClienti final : public QWidget {
 public:
     explicit TfrmClienti(Host& host, QWidget* parent = nullptr);
 
+    // An empty, new card with the focus in the name.
+    void ClearPatientCard();
+    // Shows record as the archive's record n; the card then behaves as after navigating to it.
+    void ShowPatientRecord(const TSchedaPaziente& record, int n);
+    TSchedaPaziente CollectPatientCard() const;
+
 signals:
     // The window has closed; the launcher takes over again.
     void Closed();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdEsciClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void btnEmailClick();
+
+    void Navigate(CardMove move);
+    std::optional<std::int32_t> Position() const;
+    void ShowArchiveError();
+    const CardFieldControl& FieldOf(PatientField field) const;
+
+    Host& host_;
+    PatientCardControls controls_;
 };
 
 }  // namespace brevano

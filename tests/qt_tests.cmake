@@ -19,6 +19,7 @@ function(brevano_ui_test name)
 endfunction()
 
 add_subdirectory(ui)
+add_subdirectory(report)
 add_subdirectory(app)
 foreach(windows_folder patients certificates checks)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${windows_folder}/CMakeLists.txt)

@@ -1,0 +1,32 @@
+// Reports reach paper, PDF and screen through the host: the print dialog, the modal preview
+// and the clock that dates the printout.
+#pragma once
+
+#include <QStringList>
+
+#include "report/report.h"
+#include "report/report_painter.h"
+#include "ui/host.h"
+
+class QWidget;
+
+namespace brevano {
+
+// "[DATE]" of a printout: today, in the short date format.
+ReportVariables PrintVariables(const Host& host);
+
+// The print dialog, then the prepared pages on the chosen printer. Cancelling the dialog
+// prints nothing and counts as done.
+OutputOutcome PrintReport(Host& host, QWidget* owner, const Report& prepared);
+
+// The layer's own report of a failed printout: an error message with its reason.
+void ShowPrintFailure(Host& host, QWidget* owner, const OutputOutcome& outcome);
+
+// The prepared report in the modal preview window; its "Stampa" prints as PrintReport does.
+void PreviewReport(Host& host, QWidget* owner, const Report& prepared);
+
+// PrintSummaryList: fills the summary report with title and lines, prepares it and prints
+// it after the print dialog; a failure shows the layer's error message.
+void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title, const QStringList& lines);
+
+}  // namespace brevano

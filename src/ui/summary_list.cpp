@@ -1,0 +1,103 @@
+#include "ui/summary_list.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "ui/qt_text.h"
+
+namespace brevano {
+namespace {
+
+// Lists are at least this wide, so that long lines scroll sideways.
+constexpr int kItemWidth = 1600;
+
+char UpperAZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool ComesBefore(const std::string& a, const std::string& b) {
+    return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
+        return static_cast<unsigned char>(UpperAZ(x)) < static_cast<unsigned char>(UpperAZ(y));
+    });
+}
+
+qsizetype Characters(const std::string& utf8) {
+    return std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+}  // namespace
+
+QFont SummaryLineFont() { return QFont(QStringLiteral("Courier New"), 12); }
+
+void SummaryLines::Reset(std::vector<std::string> lines, bool sorted) {
+    beginResetModel();
+    lines_ = std::move(lines);
+    if (sorted) std::ranges::stable_sort(lines_, ComesBefore);
+    // Wide enough for the longest line, and never narrower than the list's usual width.
+    qsizetype longest = 0;
+    for (const std::string& line : lines_) longest = std::max(longest, Characters(line));
+    const QFontMetrics metrics(SummaryLineFont());
+    const qsizetype width = std::max<qsizetype>(kItemWidth, longest * metrics.horizontalAdvance(u'M') + 8);
+    itemSize_ = QSize(static_cast<int>(width), metrics.height() + 2);
+    endResetModel();
+}
+
+int SummaryLines::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant SummaryLines::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+            return ToQString(lines_[static_cast<std::size_t>(index.row())]);
+        case Qt::FontRole:
+            return SummaryLineFont();
+        case Qt::ForegroundRole:
+            return QColor(Qt::black);
+        case Qt::SizeHintRole:
+            return itemSize_;
+        default:
+            return {};
+    }
+}
+
+SummaryList::SummaryList(QWidget* parent) : QListView(parent), model_(this) {
+    setModel(&model_);
+    setFont(SummaryLineFont());
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setStyleSheet(QStringLiteral("QListView { background: white; color: black; }"));
+}
+
+void SummaryList::SetLines(std::vector<std::string> lines, bool sorted) { model_.Reset(std::move(lines), sorted); }
+
+QStringList SummaryList::LinesAsText() const {
+    QStringList text;
+    text.reserve(static_cast<qsizetype>(Lines().size()));
+    for (const std::string& line : Lines()) text.push_back(ToQString(line));
+    return text;
+}
+
+std::optional<std::size_t> SummaryList::Selected() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) return std::nullopt;
+    return static_cast<std::size_t>(selected.front().row());
+}
+
+void SummaryList::Select(std::size_t row) {
+    const QModelIndex index = model_.index(static_cast<int>(row));
+    setCurrentIndex(index);
+    selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+}
+
+void SummaryList::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListView::mouseDoubleClickEvent(event);
+    emit DoubleClicked();
+}
+
+}  // namespace brevano

@@ -1,0 +1,69 @@
+#include "patients/summary_line.h"
+
+#include <array>
+#include <vector>
+
+#include "core/field.h"
+#include "core/patient_archive.h"
+#include "core/text_codec.h"
+
+namespace brevano {
+namespace {
+
+struct LinePiece {
+    std::string_view fixed;  // a fixed text, or
+    PatientField field;      // the field's text, padded or cut to width
+    std::size_t width;
+};
+
+constexpr std::array<LinePiece, 8> kColumns = {{
+    {{}, PatientField::Paziente, 26},
+    {"  Tel. ", {}, 0},
+    {{}, PatientField::Recapito, 15},
+    {"  CF: ", {}, 0},
+    {{}, PatientField::CodFisc, 16},
+    {"  Tessera n. ", {}, 0},
+    {{}, PatientField::Tessera, 25},
+    {"  ", {}, 0},
+}};
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string PaddedColumn(std::string_view utf8, std::size_t width) {
+    std::string column;
+    std::size_t characters = 0;
+    for (const char c : utf8) {
+        if (!IsContinuationByte(c) && characters++ == width) break;
+        column += c;
+    }
+    column.append(width - std::min(width, characters), ' ');
+    return column;
+}
+
+std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
+    std::string line;
+    for (const LinePiece& piece : kColumns) {
+        line += piece.width == 0 ? std::string(piece.fixed) : PaddedColumn(card.Text(piece.field), piece.width);
+    }
+    // The last piece, whole: the notes, or the pending questions.
+    line += card.Text(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni);
+    return line;
+}
+
+ArchiveStatus ForEachCardWithLine(const std::filesystem::path& programFolder, CardLineKind kind, std::string_view line,
+                                  const std::function<void(const TSchedaPaziente& card, std::int32_t number)>& found) {
+    const std::string_view wanted = TrimBlanks(line);
+    // Reported after the scan, so that nothing runs while the archive is held.
+    std::vector<std::pair<std::int32_t, TSchedaPaziente>> equal;
+    const ArchiveStatus status =
+        ScanPatientArchive(programFolder, [&](std::int32_t number, const TSchedaPaziente& card) {
+            if (TrimBlanks(CardLine(card, kind)) == wanted) equal.emplace_back(number, card);
+            return true;
+        });
+    for (const auto& [number, card] : equal) found(card, number);
+    return status;
+}
+
+}  // namespace brevano

@@ -12,12 +12,21 @@ namespace {
 // Lists are at least this wide, so that long lines scroll sideways.
 constexpr int kItemWidth = 1600;
 
-char UpperAZ(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool ComesBefore(const std::string& a, const std::string& b) {
-    return std::ranges::lexicographical_compare(a, b, [](char x, char y) {
-        return static_cast<unsigned char>(UpperAZ(x)) < static_cast<unsigned char>(UpperAZ(y));
-    });
+// Lines ordered by their text with A to Z folded to capitals, equal ones as given. The folded
+// keys are made once, so that the sort compares plain bytes.
+void SortWithoutRegardToCase(std::vector<std::string>& lines) {
+    std::vector<std::pair<std::string, std::size_t>> keys(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        keys[i] = {lines[i], i};
+        for (char& c : keys[i].first) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    std::ranges::stable_sort(keys, {}, &std::pair<std::string, std::size_t>::first);
+    std::vector<std::string> sorted;
+    sorted.reserve(lines.size());
+    for (const auto& key : keys) sorted.push_back(std::move(lines[key.second]));
+    lines = std::move(sorted);
 }
 
 qsizetype Characters(const std::string& utf8) {
@@ -31,7 +40,7 @@ QFont SummaryLineFont() { return QFont(QStringLiteral("Courier New"), 12); }
 void SummaryLines::Reset(std::vector<std::string> lines, bool sorted) {
     beginResetModel();
     lines_ = std::move(lines);
-    if (sorted) std::ranges::stable_sort(lines_, ComesBefore);
+    if (sorted) SortWithoutRegardToCase(lines_);
     // Wide enough for the longest line, and never narrower than the list's usual width.
     qsizetype longest = 0;
     for (const std::string& line : lines_) longest = std::max(longest, Characters(line));

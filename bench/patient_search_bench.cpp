@@ -1,0 +1,106 @@
+// The patient search over 100 000 generated cards, from the click on "Cerca" until the list
+// is laid out on screen, with no filter and with a name filter; and the double-click that
+// finds the chosen card again. Compare with RawRead, a read of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <iostream>
+#include <random>
+#include <system_error>
+
+#include "archive_generator.h"
+#include "core/patient_archive.h"
+#include "patients/TrovaClienti.h"
+#include "patients/summary_line.h"
+#include "ui/desktop_host.h"
+#include "ui/summary_list.h"
+
+namespace brevano::bench {
+namespace {
+
+constexpr std::int32_t kCards = 100'000;
+
+// The same cards RawRead reads (same count, same seed), in a folder of their own.
+class SearchFolder {
+  public:
+    SearchFolder() {
+        path_ =
+            std::filesystem::temp_directory_path() / ("brevano-bench-search-" + std::to_string(std::random_device()()));
+        std::filesystem::create_directories(path_);
+        if (!GenerateArchive(path_, GeneratedArchive::Patients, kCards)) {
+            std::cerr << "cannot generate the archive\n";
+            std::exit(1);
+        }
+    }
+    ~SearchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// The windows need an application; the benchmark has no screen.
+QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "brevano_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication application(argc, argv);
+    return application;
+}
+
+DesktopHost& SearchHost() {
+    Application();
+    static const SearchFolder folder;
+    static DesktopHost host(folder.path());
+    return host;
+}
+
+void SearchUntilListed(benchmark::State& state, const QString& nameFilter) {
+    Host& host = SearchHost();
+    std::size_t listed = 0;
+    for (auto _ : state) {
+        TfrmTrovaClienti window(host);
+        window.show();
+        window.findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
+        window.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+        auto* list = window.findChild<SummaryList*>(QStringLiteral("lstRecords"));
+        list->doItemsLayout();
+        QCoreApplication::processEvents();  // the list paints its first screen
+        listed = list->Lines().size();
+        if (listed == 0) state.SkipWithError("nothing listed");
+    }
+    state.counters["listed"] = static_cast<double>(listed);
+}
+
+void SearchNoFilter(benchmark::State& state) { SearchUntilListed(state, {}); }
+void SearchByName(benchmark::State& state) { SearchUntilListed(state, QStringLiteral("ross")); }
+
+void FindChosenCardAgain(benchmark::State& state) {
+    const std::filesystem::path folder = SearchHost().ProgramFolder();
+    std::string line;
+    (void)ScanPatientArchive(folder, [&](std::int32_t number, const TSchedaPaziente& card) {
+        line = CardLine(card, CardLineKind::Summary);
+        return number < kCards / 2;
+    });
+    for (auto _ : state) {
+        int found = 0;
+        if (!ForEachCardWithLine(folder, CardLineKind::Summary, line,
+                                 [&](const TSchedaPaziente&, std::int32_t) { ++found; })) {
+            state.SkipWithError("the scan failed");
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+
+BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(FindChosenCardAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace brevano::bench

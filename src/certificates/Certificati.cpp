@@ -1,19 +1,196 @@
 #include "certificates/Certificati.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShowEvent>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "certificates/certificate_card_messages.h"
+#include "certificates/certificate_card_rules.h"
+#include "core/practice_settings.h"
+#include "patients/TrovaClienti.h"
+#include "patients/record_card_actions.h"
+#include "ui/formats.h"
+#include "ui/picture_button.h"
+#include "ui/qt_text.h"
 #include "ui/window_look.h"
 
 namespace brevano {
+namespace {
 
-TfrmCertificati::TfrmCertificati(Host&, QWidget* parent) : QWidget(parent) {
+namespace messages = certificate_card_messages;
+
+QString Text(std::string_view text) { return ToQString(text); }
+
+using Handler = void (TfrmCertificati::*)();
+
+}  // namespace
+
+TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("frmCertificati"));
-    SetUpMaximizedWindow(this, QString::fromUtf8(" Brevano - Emissione Certificati"), QSize(1016, 713), QSize(994, 692));
+    QWidget* container = SetUpMaximizedWindow(this, QStringLiteral(" Brevano - Emissione Certificati"),
+                                              QSize(1016, 713), QSize(994, 692));
+    setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
+    controls_ = BuildCertificateCard(this, container);
+
+    const std::array<std::pair<const char*, Handler>, 9> handlers = {{
+        {"cmdNuovo", &TfrmCertificati::cmdNuovoClick},
+        {"cmdDuplica", &TfrmCertificati::cmdDuplicaClick},
+        {"cmdSalva", &TfrmCertificati::cmdSalvaClick},
+        {"cmdEsci", &TfrmCertificati::cmdEsciClick},
+        {"cmdPrimo", &TfrmCertificati::cmdPrimoClick},
+        {"cmdIndietro", &TfrmCertificati::cmdIndietroClick},
+        {"cmdAvanti", &TfrmCertificati::cmdAvantiClick},
+        {"cmdUltimo", &TfrmCertificati::cmdUltimoClick},
+        {"impPaziente", &TfrmCertificati::impPazienteClick},
+    }};
+    for (const auto& [name, handler] : handlers) {
+        connect(container->findChild<PictureButton*>(QString::fromLatin1(name)), &PictureButton::clicked, this,
+                handler);
+    }
+    FormCreate();
+}
+
+void TfrmCertificati::FormCreate() { ApplyProcessFormats(); }
+
+void TfrmCertificati::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) FormShow();
+}
+
+void TfrmCertificati::FormShow() {
+    const std::vector<std::string> values = ReadPracticeSettings(host_.ProgramFolder(), kCertificateWindowSettings);
+    for (std::size_t i = 0; i < kSettingFields.size(); ++i) Edit(kSettingFields[i])->setText(ToQString(values[i]));
+    ClearCertificateCard();
 }
 
 void TfrmCertificati::closeEvent(QCloseEvent* event) {
     event->accept();
+    FormClose();
+}
+
+void TfrmCertificati::FormClose() {
+    std::array<std::string, kSettingFields.size()> values;
+    for (std::size_t i = 0; i < kSettingFields.size(); ++i) values[i] = ToUtf8(Edit(kSettingFields[i])->text());
+    // A settings file that cannot be written stays as it was; the window has no message for it.
+    (void)WritePracticeSettings(host_.ProgramFolder(), kCertificateWindowSettings, values);
     emit Closed();
 }
+
+QLineEdit* TfrmCertificati::Edit(CertificateField field) const {
+    return controls_.fields[static_cast<std::size_t>(field)];
+}
+
+QString TfrmCertificati::FieldText(CertificateField field) const { return Edit(field)->text(); }
+
+void TfrmCertificati::ClearCertificateCard() {
+    for (const certificate_card::CardField& field : certificate_card::kCardFields) {
+        if (Has(field, certificate_card::kPerson)) Edit(field.field)->clear();
+    }
+    Edit(CertificateField::Data)->setText(ShortDate(host_.Now().date()));
+    controls_.chkCompletato->setChecked(false);
+    controls_.lblPosizione->clear();
+    Edit(CertificateField::Paziente)->setFocus();
+}
+
+void TfrmCertificati::ShowCertificateRecord(const TSchedaCertificato& record, int n) {
+    for (std::size_t i = 0; i < controls_.fields.size(); ++i) {
+        controls_.fields[i]->setText(ToQString(record.Text(static_cast<CertificateField>(i))));
+    }
+    // Neither "Sì" nor "No": the box keeps the state it had.
+    if (const std::optional<bool> completato = record.Flag(CertificateField::Completato)) {
+        controls_.chkCompletato->setChecked(*completato);
+    }
+    controls_.lblPosizione->setText(QString::number(n));
+}
+
+TSchedaCertificato TfrmCertificati::CollectCertificateCard() const {
+    TSchedaCertificato record;
+    for (std::size_t i = 0; i < controls_.fields.size(); ++i) {
+        record.SetText(static_cast<CertificateField>(i), ToUtf8(controls_.fields[i]->text()));
+    }
+    record.SetFlag(CertificateField::Completato, controls_.chkCompletato->isChecked());
+    return record;
+}
+
+void TfrmCertificati::ImportPerson(const PersonImport& person) {
+    Edit(CertificateField::Paziente)->setText(ToQString(person.txtPaziente));
+    Edit(CertificateField::DataNasc)->setText(ToQString(person.txtDataNasc));
+    Edit(CertificateField::LuogoNasc)->setText(ToQString(person.txtLuogoNasc));
+    Edit(CertificateField::Residenza)->setText(ToQString(person.txtResidenza));
+}
+
+bool TfrmCertificati::MayPrint(PrintCommand command) {
+    if (Position()) return true;
+    const std::string_view refusal =
+        command == PrintCommand::Preview ? messages::kPreviewRefused : messages::kPrintRefused;
+    host_.ShowWarning(this, Text(refusal));
+    return false;
+}
+
+std::optional<std::int32_t> TfrmCertificati::Position() const {
+    bool isNumber = false;
+    const int n = TrimBlanks(controls_.lblPosizione->text()).toInt(&isNumber);
+    if (!isNumber || n < 1) return std::nullopt;
+    return n;
+}
+
+void TfrmCertificati::ShowArchiveError() { host_.ShowError(this, Text(ArchiveAccessMessage)); }
+
+void TfrmCertificati::cmdNuovoClick() { ClearCertificateCard(); }
+
+void TfrmCertificati::cmdSalvaClick() {
+    const TSchedaCertificato card = CollectCertificateCard();
+    if (const RequiredCertificateField* missing = FirstMissingField(card)) {
+        host_.ShowWarning(this, Text(missing->warning));
+        Edit(missing->field)->setFocus();
+        return;
+    }
+    const std::optional<std::int32_t> position = Position();
+    const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
+    if (!saved) return ShowArchiveError();
+    controls_.lblPosizione->setText(QString::number(*saved));
+    host_.ShowInformation(this, Text(position ? messages::kUpdated : messages::kInserted));
+}
+
+void TfrmCertificati::cmdDuplicaClick() {
+    if (!Position()) return host_.ShowWarning(this, Text(messages::kDuplicateRefused));
+    controls_.chkCompletato->setChecked(false);
+    controls_.lblPosizione->clear();
+    if (!TouchArchive<CertificateLayout>(host_.ProgramFolder())) return ShowArchiveError();
+    Edit(CertificateField::Paziente)->setFocus();
+    host_.ShowInformation(this, Text(messages::kDuplicated));
+}
+
+void TfrmCertificati::Navigate(CardMove move) {
+    const ArchiveResult<CardNavigation<CertificateLayout>> result =
+        NavigateArchive<CertificateLayout>(host_.ProgramFolder(), move, Position());
+    if (!result) return ShowArchiveError();
+    switch (result->step.kind) {
+        case NavigationStep::Kind::Stay: return;
+        case NavigationStep::Kind::EmptyArchive:
+            if (result->step.emptiesPosition) controls_.lblPosizione->clear();
+            return host_.ShowInformation(this, Text(messages::kEmptyArchive));
+        case NavigationStep::Kind::ShowRecord: return ShowCertificateRecord(result->record, result->step.record);
+    }
+}
+
+void TfrmCertificati::cmdPrimoClick() { Navigate(CardMove::First); }
+void TfrmCertificati::cmdIndietroClick() { Navigate(CardMove::Previous); }
+void TfrmCertificati::cmdAvantiClick() { Navigate(CardMove::Next); }
+void TfrmCertificati::cmdUltimoClick() { Navigate(CardMove::Last); }
+
+void TfrmCertificati::impPazienteClick() {
+    TfrmTrovaClienti search(host_, *this, this);
+    search.SetMode(QStringLiteral("certificati"));
+    host_.ShowModal(search);
+}
+
+void TfrmCertificati::cmdEsciClick() { close(); }
 
 }  // namespace brevano

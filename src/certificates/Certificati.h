@@ -1,23 +1,69 @@
-// TfrmCertificati: the certificate issuing.
+// TfrmCertificati: the certificate issuing, one card of "Certificati.pro" at a time, laid out
+// like the printed certificate.
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
 
+#include "certificates/certificate_card_builder.h"
+#include "core/certificate_record.h"
+#include "patients/card_navigation.h"
+#include "patients/patient_targets.h"
 #include "ui/host.h"
 
 namespace brevano {
 
-class TfrmCertificati final : public QWidget {
+enum class PrintCommand { Preview, Print };
+
+class TfrmCertificati final : public QWidget, public PersonImportTarget {
     Q_OBJECT
 public:
     explicit TfrmCertificati(Host& host, QWidget* parent = nullptr);
+
+    // A new card: the person fields emptied, today's date of issue, no record number, the
+    // focus in the name. The practice, doctor and place of issue stay.
+    void ClearCertificateCard();
+    // Shows record as the archive's record n.
+    void ShowCertificateRecord(const TSchedaCertificato& record, int n);
+    TSchedaCertificato CollectCertificateCard() const;
+    // Sets the four person fields the patient search hands over; the record number stays.
+    void ImportPerson(const PersonImport& person) override;
+    // The field's text as shown, saved or not: what the print dialogs fill the report with.
+    QString FieldText(CertificateField field) const;
+    // The guard of the preview and print commands: false, after its warning, while the card
+    // has no record number.
+    bool MayPrint(PrintCommand command);
 
 signals:
     // The window has closed; the launcher takes over again.
     void Closed();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void cmdNuovoClick();
+    void cmdDuplicaClick();
+    void cmdSalvaClick();
+    void cmdEsciClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void impPazienteClick();
+
+    void Navigate(CardMove move);
+    std::optional<std::int32_t> Position() const;
+    void ShowArchiveError();
+    QLineEdit* Edit(CertificateField field) const;
+
+    Host& host_;
+    CertificateCardControls controls_;
 };
 
 }  // namespace brevano

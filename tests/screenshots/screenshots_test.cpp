@@ -13,6 +13,7 @@
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "certificates/Certificati.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "core/patient_archive.h"
@@ -108,6 +109,35 @@ const Shot kShots[] = {
          test::TypeText(field, QStringLiteral("12345670157"));
          return window;
      }, {480, 254}},
+    {"certificate", [](Host& host) {
+         auto window = std::make_unique<TfrmCertificati>(host);
+         test::ShowActive(*window);  // showing starts a new card: the sample comes after
+         TSchedaCertificato card;
+         const std::pair<CertificateField, const char*> texts[] = {
+             {CertificateField::StudioDent, "Studio Medico Associato Sant'Anna"},
+             {CertificateField::IndirizzoDent, "Via Giuseppe Garibaldi 12"},
+             {CertificateField::CapDent, "47121"},
+             {CertificateField::CittaDent, "Forl\xC3\xAC"},
+             {CertificateField::ProvDent, "FC"},
+             {CertificateField::TelDent, "0543 123456 - 347 7654321"},
+             {CertificateField::IvaDent, "01234567890"},
+             {CertificateField::CodFiscDent, "RSSMRA70A01D704X"},
+             {CertificateField::Libero, "Medicina generale e dello sport"},
+             {CertificateField::Medico, "Dott. Mario Rossi"},
+             {CertificateField::Codice, "FC-12345"},
+             {CertificateField::Paziente, "Bianchi Giulia"},
+             {CertificateField::LuogoNasc, "Cesena FC"},
+             {CertificateField::DataNasc, "03/11/2011"},
+             {CertificateField::Residenza, "Via Emilia 45 - CAP 47521 - Cesena FC"},
+             {CertificateField::DataECG, "10/12/2026"},
+             {CertificateField::Luogo, "Forl\xC3\xAC"},
+             {CertificateField::Data, "15/12/2026"},
+         };
+         for (const auto& [field, text] : texts) card.SetText(field, text);
+         card.SetFlag(CertificateField::Completato, true);
+         window->ShowCertificateRecord(card, 12);
+         return window;
+     }, {1016, 713}},
     {"patient_search", [](Host& host) {
          auto window = Make<TfrmTrovaClienti>(host);
          window->findChild<QLineEdit*>(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("Roma"));

@@ -2,6 +2,7 @@
 // anyone can look at them: build/screenshots/<window>.png
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -111,7 +112,8 @@ const Shot kShots[] = {
      }, {480, 254}},
     {"certificate", [](Host& host) {
          auto window = std::make_unique<TfrmCertificati>(host);
-         test::ShowActive(*window);  // showing starts a new card: the sample comes after
+         QCursor::setPos(QPoint(5000, 5000));  // opened away from the mouse, the hint bar keeps its first text
+         test::ShowActive(*window);            // showing starts a new card: the sample comes after
          TSchedaCertificato card;
          const std::pair<CertificateField, const char*> texts[] = {
              {CertificateField::StudioDent, "Studio Medico Associato Sant'Anna"},

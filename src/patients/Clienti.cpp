@@ -9,6 +9,9 @@
 #include <array>
 #include <utility>
 
+#include "checks/CodFisc.h"
+#include "checks/PartitaIVA.h"
+#include "checks/codice_fiscale.h"
 #include "core/archive_result.h"
 #include "patients/card_archive.h"
 #include "ui/formats.h"
@@ -35,7 +38,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
     setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
     controls_ = BuildPatientCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 9> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 11> handlers = {{
         {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
         {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
         {"cmdSalva", &TfrmClienti::cmdSalvaClick},
@@ -45,6 +48,8 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
         {"cmdAvanti", &TfrmClienti::cmdAvantiClick},
         {"cmdUltimo", &TfrmClienti::cmdUltimoClick},
         {"btnEmail", &TfrmClienti::btnEmailClick},
+        {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
+        {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
     }};
     for (const auto& [name, handler] : handlers) {
         connect(container->findChild<PictureButton*>(QString::fromLatin1(name)), &PictureButton::clicked, this,
@@ -173,6 +178,23 @@ void TfrmClienti::cmdUltimoClick() { Navigate(CardMove::Last); }
 void TfrmClienti::btnEmailClick() {
     const QString address = TrimBlanks(FieldOf(PatientField::Email).edit->text());
     host_.Open(QStringLiteral("\"mailto:") + address + QStringLiteral("\""));
+}
+
+// A fiscal code of digits only is a company's, that is its VAT number.
+void TfrmClienti::btnCodFiscClick() {
+    const QString code = TrimBlanks(FieldOf(PatientField::CodFisc).edit->text());
+    if (!code.isEmpty() && IsAllDigits(ToUtf8(code))) return OpenVatCheck(code);
+    TfrmCodFisc check(host_, this);
+    check.PrefillCode(code);
+    host_.ShowModal(check);
+}
+
+void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(TrimBlanks(FieldOf(PatientField::PartitaIva).edit->text())); }
+
+void TfrmClienti::OpenVatCheck(const QString& number) {
+    TfrmPartitaIva check(host_, this);
+    check.PrefillNumber(number);
+    host_.ShowModal(check);
 }
 
 void TfrmClienti::cmdEsciClick() { close(); }

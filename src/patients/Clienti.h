@@ -8,11 +8,12 @@
 #include "core/patient_record.h"
 #include "patients/card_navigation.h"
 #include "patients/patient_card_builder.h"
+#include "patients/patient_targets.h"
 #include "ui/host.h"
 
 namespace brevano {
 
-class TfrmClienti final : public QWidget {
+class TfrmClienti final : public QWidget, public PatientCardTarget {
     Q_OBJECT
 public:
     explicit TfrmClienti(Host& host, QWidget* parent = nullptr);
@@ -20,7 +21,7 @@ public:
     // An empty, new card with the focus in the name.
     void ClearPatientCard();
     // Shows record as the archive's record n; the card then behaves as after navigating to it.
-    void ShowPatientRecord(const TSchedaPaziente& record, int n);
+    void ShowPatientRecord(const TSchedaPaziente& record, int n) override;
     TSchedaPaziente CollectPatientCard() const;
 
 signals:
@@ -44,7 +45,10 @@ private:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void btnEmailClick();
+    void btnCodFiscClick();
+    void btnPartitaIvaClick();
 
+    void OpenVatCheck(const QString& number);
     void Navigate(CardMove move);
     std::optional<std::int32_t> Position() const;
     void ShowArchiveError();

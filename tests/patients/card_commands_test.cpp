@@ -1,4 +1,5 @@
 #include <QCursor>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QSignalSpy>
 
@@ -90,6 +91,46 @@ TEST_F(CommandsTest, TheEmailButtonHandsTheQuotedMailLinkOverEvenWithoutAddress)
         Type("txtEmail", typed);
         Click("btnEmail");
         EXPECT_EQ(host.opened, std::vector<QString>{opened});
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+struct CheckCase {
+    const char* field;
+    QString typed;
+    const char* button;
+    QString caption;
+    const char* checkField;
+    QString prefilled;
+};
+
+TEST_F(CommandsTest, TheCheckButtonsOpenTheRightCheckWithTheTrimmedText) {
+    const QString codeCheck = QStringLiteral(" Controllo codice fiscale");
+    const QString vatCheck = QStringLiteral(" Controllo partita IVA");
+    const std::vector<CheckCase> cases = {
+        {"txtCodFisc", QStringLiteral("rssmra80a01h501u"), "btnCodFisc", codeCheck, "txtCodFisc",
+         QStringLiteral("RSSMRA80A01H501U")},
+        {"txtCodFisc", QStringLiteral("01234567890"), "btnCodFisc", vatCheck, "txtPartitaIva",
+         QStringLiteral("01234567890")},
+        {"txtCodFisc", QString(), "btnCodFisc", codeCheck, "txtCodFisc", QString()},
+        {"txtPartitaIva", QStringLiteral("07643520567"), "btnPartitaIva", vatCheck, "txtPartitaIva",
+         QStringLiteral("07643520567")},
+        {"txtPartitaIva", QString(), "btnPartitaIva", vatCheck, "txtPartitaIva", QString()},
+    };
+    for (const CheckCase& c : cases) {
+        Click("cmdNuovo");
+        Type(c.field, c.typed);
+        host.modalCaptions.clear();
+        QString prefilled = QStringLiteral("(not shown)");
+        const QWidget* owner = nullptr;
+        host.inTaskWindow.push_back([&](QDialog& check) {
+            prefilled = test::Find<QLineEdit>(check, c.checkField).text();
+            owner = check.parentWidget();
+        });
+        Click(c.button);
+        EXPECT_EQ(host.modalCaptions, std::vector<QString>{c.caption}) << c.button << " " << c.typed.toStdString();
+        EXPECT_EQ(prefilled, c.prefilled) << c.button;
+        EXPECT_EQ(owner, &window) << c.button;
     }
     EXPECT_TRUE(host.messages.empty());
 }

@@ -6,15 +6,25 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <functional>
 #include <memory>
 
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Password.h"
+#include "certificates/Certificati.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "patients/Clienti.h"
+#include "core/patient_archive.h"
+#include "patients/Ricontatta.h"
+#include "patients/TrovaClienti.h"
+#include "patients/card_report.h"
+#include "patients/summary_line.h"
+#include "report/report_painter.h"
+#include "report/summary_report.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
 #include "support/widget_driving.h"
@@ -31,6 +41,54 @@ struct Shot {
 template <typename Window>
 std::unique_ptr<QWidget> Make(Host& host) {
     return std::make_unique<Window>(host);
+}
+
+
+// A few patients for the list windows, laid once into the program folder.
+std::vector<TSchedaPaziente> SamplePatients() {
+    const struct {
+        const char* name;
+        const char* telephone;
+        const char* fiscalCode;
+        const char* town;
+        const char* questions;
+    } people[] = {
+        {"ROSSI MARIO", "333 1234567", "RSSMRA80A01H501U", "Roma", "Richiamare per l'esito dell'ECG"},
+        {"BIANCHI ANNA", "347 7654321", "BNCNNA85M41F205C", "Milano", ""},
+        {"VERDI GIUSEPPE", "06 5551234", "VRDGPP52C12L219K", "Torino", "Rinnovo del certificato a marzo"},
+        {"ESPOSITO CARMELA", "081 7773344", "SPSCML77E50F839Z", "Napoli", ""},
+        {"COLOMBO LUCA", "02 8889900", "CLMLCU90T10F205H", "Monza", "Portare gli esami del sangue"},
+    };
+    std::vector<TSchedaPaziente> cards;
+    for (const auto& person : people) {
+        TSchedaPaziente card;
+        card.SetText(PatientField::Paziente, person.name);
+        card.SetText(PatientField::Recapito, person.telephone);
+        card.SetText(PatientField::CodFisc, person.fiscalCode);
+        card.SetText(PatientField::ComuneRes, person.town);
+        card.SetText(PatientField::Tessera, "80380000");
+        card.SetText(PatientField::Questioni, person.questions);
+        card.SetText(PatientField::Note, "Visita sportiva annuale");
+        card.SetFlag(PatientField::Ricontatta, *person.questions != 0);
+        cards.push_back(card);
+    }
+    const std::pair<PatientField, const char*> more[] = {
+        {PatientField::DataNasc, "01/01/1980"},        {PatientField::ComuneNasc, "Roma"},
+        {PatientField::ProvNasc, "RM"},                {PatientField::Sesso, "M"},
+        {PatientField::IndirizzoRes, "Via Appia 12"},  {PatientField::ProvRes, "RM"},
+        {PatientField::Professione, "Insegnante"},     {PatientField::ASL, "ASL Roma 1"},
+        {PatientField::TelCel, "333 1234567"},         {PatientField::Email, "mario.rossi@posta.it"},
+        {PatientField::Vaccinazioni, "Tetano (2021)"}, {PatientField::Allergie, "Nessuna nota"},
+    };
+    for (const auto& [field, text] : more) cards.front().SetText(field, text);
+    return cards;
+}
+
+void LaySamplePatients(const std::filesystem::path& folder) {
+    if (std::filesystem::exists(PatientArchivePath(folder))) return;
+    ArchiveResult<PatientArchive> archive = OpenPatientArchive(folder, ArchiveAccess::Write);
+    for (const TSchedaPaziente& card : SamplePatients()) (void)AppendPatientRecord(*archive, card);
+    (void)ClosePatientArchive(*archive);
 }
 
 const Shot kShots[] = {
@@ -95,6 +153,51 @@ const Shot kShots[] = {
          test::TypeText(field, QStringLiteral("12345670157"));
          return window;
      }, {480, 254}},
+    {"certificate", [](Host& host) {
+         auto window = std::make_unique<TfrmCertificati>(host);
+         QCursor::setPos(QPoint(5000, 5000));  // opened away from the mouse, the hint bar keeps its first text
+         test::ShowActive(*window);            // showing starts a new card: the sample comes after
+         TSchedaCertificato card;
+         const std::pair<CertificateField, const char*> texts[] = {
+             {CertificateField::StudioDent, "Studio Medico Associato Sant'Anna"},
+             {CertificateField::IndirizzoDent, "Via Giuseppe Garibaldi 12"},
+             {CertificateField::CapDent, "47121"},
+             {CertificateField::CittaDent, "Forl\xC3\xAC"},
+             {CertificateField::ProvDent, "FC"},
+             {CertificateField::TelDent, "0543 123456 - 347 7654321"},
+             {CertificateField::IvaDent, "01234567890"},
+             {CertificateField::CodFiscDent, "RSSMRA70A01D704X"},
+             {CertificateField::Libero, "Medicina generale e dello sport"},
+             {CertificateField::Medico, "Dott. Mario Rossi"},
+             {CertificateField::Codice, "FC-12345"},
+             {CertificateField::Paziente, "Bianchi Giulia"},
+             {CertificateField::LuogoNasc, "Cesena FC"},
+             {CertificateField::DataNasc, "03/11/2011"},
+             {CertificateField::Residenza, "Via Emilia 45 - CAP 47521 - Cesena FC"},
+             {CertificateField::DataECG, "10/12/2026"},
+             {CertificateField::Luogo, "Forl\xC3\xAC"},
+             {CertificateField::Data, "15/12/2026"},
+         };
+         for (const auto& [field, text] : texts) card.SetText(field, text);
+         card.SetFlag(CertificateField::Completato, true);
+         window->ShowCertificateRecord(card, 12);
+         return window;
+     }, {1016, 713}},
+    {"patient_search", [](Host& host) {
+         auto window = Make<TfrmTrovaClienti>(host);
+         window->findChild<QLineEdit*>(QStringLiteral("txtComuneRes"))->setText(QStringLiteral("Roma"));
+         return window;
+     }, {862, 560}},
+    {"patient_search_results", [](Host& host) {
+         LaySamplePatients(host.ProgramFolder());
+         auto window = Make<TfrmTrovaClienti>(host);
+         window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+         return window;
+     }, {862, 560}},
+    {"recontact_list", [](Host& host) {
+         LaySamplePatients(host.ProgramFolder());
+         return Make<TfrmRicontatta>(host);
+     }, {862, 560}},
 };
 
 TEST(Screenshots, EveryFinishedWindowIsRenderedToPng) {
@@ -112,6 +215,48 @@ TEST(Screenshots, EveryFinishedWindowIsRenderedToPng) {
         // A drawn window is not one flat colour.
         EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(shot.clientSize.width() / 2, shot.clientSize.height() / 3))
             << shot.file;
+    }
+}
+
+// A printed page as it would leave the printer, at 96 dpi.
+QImage PrintedPage(const PreparedPage& page) {
+    QImage image(QSizeF(page.paper * 96 / 25.4).toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintPage(painter, page);
+    return image;
+}
+
+TEST(Screenshots, PrintedPagesAreRenderedToPng) {
+    const std::vector<TSchedaPaziente> patients = SamplePatients();
+    Report card = MakeCardReport();
+    FillCardReport(card, CardSheetValues([&](std::string_view control) {
+                       const auto field = FieldByName<PatientLayout>(control.substr(3));
+                       return field ? patients.front().Text(*field) : std::string();
+                   }),
+                   QStringLiteral("Stampa eseguita in data 15/12/2026 alle ore 09:30:00"));
+    card.Prepare({});
+    Report summary = MakeSummaryReport();
+    QStringList lines;
+    for (const TSchedaPaziente& patient : patients) lines.push_back(QString::fromStdString(CardLine(patient, CardLineKind::Summary)));
+    FillSummaryReport(summary, QStringLiteral("Riepilogo pazienti"), lines);
+    summary.Prepare({QStringLiteral("15/12/2026")});
+
+    QDir().mkpath(QStringLiteral(BREVANO_SCREENSHOT_DIR));
+    for (const auto& [file, report] : {std::pair{"printed_card", &card}, std::pair{"printed_summary", &summary}}) {
+        const PreparedPage& page = report->PreparedPages().front();
+        const QImage image = PrintedPage(page);
+        ASSERT_TRUE(image.save(QStringLiteral(BREVANO_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(file))));
+        // The title's band, just inside its corner, has the band's colour.
+        const auto title = std::ranges::find_if(page.items, [](const PlacedItem& item) {
+            return item.kind == PlacedKind::Fill && item.name == QStringLiteral("txtTitolo");
+        });
+        ASSERT_NE(title, page.items.end()) << file;
+        EXPECT_EQ(image.pixelColor(((title->box.topLeft() + QPointF(1, 1)) * 96 / 25.4).toPoint()), title->colour) << file;
+        const QString pdf = QStringLiteral(BREVANO_SCREENSHOT_DIR "/%1.pdf").arg(QString::fromLatin1(file));
+        EXPECT_TRUE(WritePdf(report->PreparedPages(), pdf, {report->Name(), report->Name(), "Brevano", "Brevano"}).done);
     }
 }
 

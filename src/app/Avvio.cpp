@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <array>
 
-#include "app/Guida.h"
 #include "app/Info.h"
 #include "app/Splash.h"
 #include "ui/formats.h"
+#include "ui/help_page.h"
 #include "ui/installation.h"
 #include "ui/picture_button.h"
 #include "ui/window_look.h"
@@ -102,10 +102,7 @@ void TfrmAvvio::imgCopyrightClick() {
     host_.ShowModal(splash);
 }
 
-void TfrmAvvio::imgGuidaClick() {
-    TfrmGuida guide(host_, this);
-    host_.ShowModal(guide);
-}
+void TfrmAvvio::imgGuidaClick() { ShowHelpPage(host_, this, HelpTopic::Overview); }
 
 void TfrmAvvio::imgSitoClick() { host_.Open(QString::fromUtf8(installation::kMakerWebSite)); }
 

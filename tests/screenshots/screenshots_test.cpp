@@ -13,7 +13,10 @@
 
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
+#include "app/Guida.h"
+#include "app/Info.h"
 #include "app/Password.h"
+#include "app/Splash.h"
 #include "certificates/Certificati.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
@@ -141,6 +144,13 @@ const Shot kShots[] = {
          window->ShowPatientRecord(card, 3);
          return std::unique_ptr<QWidget>(std::move(window));
      }, {1016, 713}},
+    {"guide", [](Host& host) {
+         auto window = std::make_unique<TfrmGuida>(host);
+         window->ShowPage(HelpTopic::Overview);
+         return std::unique_ptr<QWidget>(std::move(window));
+     }, {672, 594}},  // shown at 676 x 598 with the offscreen platform's frame
+    {"information", Make<TfrmInfo>, {473, 579}},
+    {"splash", Make<TfrmSplash>, {661, 467}},
     {"cod_fisc", [](Host& host) {
          auto window = Make<TfrmCodFisc>(host);
          auto* field = window->findChild<QLineEdit*>(QStringLiteral("txtCodFisc"));

@@ -1,0 +1,22 @@
+// The texts of the help pages: one table of paragraphs, each page a selection of it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/help_page.h"
+
+namespace brevano {
+
+struct HelpPage {
+    std::string_view title;
+    std::vector<std::string_view> paragraphs;
+};
+
+HelpPage HelpPageOf(HelpTopic topic);
+
+// The paragraphs separated by one empty line (CR LF CR LF), none before the first or after the last.
+std::string HelpText(const HelpPage& page);
+
+}  // namespace brevano

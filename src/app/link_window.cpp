@@ -1,0 +1,69 @@
+#include "app/link_window.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QPushButton>
+
+#include "app/access_window_parts.h"
+#include "ui/picture_button.h"
+#include "ui/text_link.h"
+#include "ui/window_look.h"
+
+namespace brevano {
+
+LinkWindow::LinkWindow(Host& host, QWidget* parent, const Frame& frame, const LinkRow& row, QString target)
+    : QDialog(parent), host_(host), target_(std::move(target)), centre_(frame.centre) {
+    setObjectName(frame.name);
+    SetUpFixedWindow(this, frame.caption, frame.clientSize);
+    QLinearGradient gradient(0, 0, 0, 1);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    gradient.setColorAt(0, frame.top);
+    gradient.setColorAt(1, Qt::white);
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, gradient);
+    setPalette(palette);
+
+    panContainer_ = new QWidget(this);
+    panContainer_->setObjectName(QStringLiteral("panContainer"));
+    panContainer_->setFixedSize(frame.containerSize);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(panContainer_, 0, 0, Qt::AlignCenter);
+
+    auto* icon = Place(new PictureButton(row.artwork, row.text, panContainer_), row.iconName, row.icon);
+    lnkWeb_ = Place(new TextLink(row.text, panContainer_), QStringLiteral("lnkWeb"), row.link);
+    lnkWeb_->ShareEvents(icon);
+    connect(lnkWeb_, &TextLink::MouseDown, this, &LinkWindow::lnkWebMouseDown);
+    connect(lnkWeb_, &TextLink::MouseUp, this, &LinkWindow::lnkWebMouseUp);
+    connect(lnkWeb_, &TextLink::clicked, this, &LinkWindow::lnkWebClick);
+
+    QPushButton* chiudi =
+        AddCommandButton(panContainer_, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), row.chiudi);
+    chiudi->setFont(QFont(QStringLiteral("Verdana"), 12));
+    connect(chiudi, &QPushButton::clicked, this, &LinkWindow::btnChiudiClick);
+}
+
+void LinkWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) CenterWindow(this, centre_ == Centre::OnOpener ? parentWidget() : nullptr);
+}
+
+// A dialog would close on Escape; these windows close only through "Chiudi".
+void LinkWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
+void LinkWindow::lnkWebMouseDown() { lnkWeb_->SetColour(kHeldLinkColour); }
+
+void LinkWindow::lnkWebMouseUp() { lnkWeb_->SetColour(kLinkColour); }
+
+void LinkWindow::lnkWebClick() {
+    lnkWeb_->SetColour(kLinkColour);
+    host_.Open(target_);
+}
+
+void LinkWindow::btnChiudiClick() { accept(); }
+
+}  // namespace brevano

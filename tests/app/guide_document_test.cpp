@@ -1,0 +1,129 @@
+// The user guide the build writes, read back as a reader's tools see it.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "app/help_pages.h"
+#include "support/temp_folder.h"
+#include "ui/installation.h"
+
+namespace brevano {
+namespace {
+
+const QString kGuide = QStringLiteral(BREVANO_GUIDE_DOCUMENT);
+
+// Standard output of a finished command, or a failure.
+QString Output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Ligatures as their letters, typographic quotes and apostrophes as typed, and every run of blanks,
+// line and page ends as one blank, so that a paragraph reads the same wherever its lines break.
+QString Plain(QString text) {
+    text = text.normalized(QString::NormalizationForm_KC);
+    text.replace(u'’', u'\'').replace(u'«', u'"').replace(u'»', u'"');
+    return text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
+
+QString Plain(std::string_view text) {
+    return Plain(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+class GuideDocumentTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        text_ = Plain(Output(QStringLiteral("pdftotext"), {kGuide, QStringLiteral("-")}));
+        // Between the running head and the page number, in points: paragraphs go on across pages.
+        body_ = Plain(Output(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-y"), QStringLiteral("70"),
+                              QStringLiteral("-W"), QStringLiteral("595"), QStringLiteral("-H"), QStringLiteral("705"),
+                              kGuide, QStringLiteral("-")}));
+    }
+    static QString text_;
+    static QString body_;
+};
+QString GuideDocumentTest::text_;
+QString GuideDocumentTest::body_;
+
+TEST_F(GuideDocumentTest, HasTheCoverTheContentsAndEveryChapter) {
+    EXPECT_TRUE(text_.startsWith(QStringLiteral("Brevano Guida all'utilizzo del software")))
+        << text_.left(200).toStdString();
+    EXPECT_TRUE(text_.contains(QString::fromUtf8(installation::kMakerNotice)));
+    EXPECT_TRUE(text_.contains(QStringLiteral("Indice")));
+    const char* chapters[] = {
+        "Introduzione",
+        "Primo accesso e password",
+        "La finestra di avvio",
+        "L'archivio dei pazienti",
+        "I certificati di idoneità sportiva",
+        "Esportazione dei dati in Excel",
+        "I file del programma e le copie di sicurezza",
+        "Assistenza",
+    };
+    for (int i = 0; i < std::ssize(chapters); ++i) {
+        const QString heading = QStringLiteral("CAPITOLO %1 %2").arg(i + 1).arg(QString::fromUtf8(chapters[i]));
+        EXPECT_TRUE(text_.contains(heading)) << heading.toStdString();
+        const QRegularExpression contentsLine(QStringLiteral("%1 %2 ?\\.{3,} ?\\d+")
+                                                  .arg(i + 1)
+                                                  .arg(QRegularExpression::escape(QString::fromUtf8(chapters[i]))));
+        EXPECT_TRUE(text_.contains(contentsLine)) << chapters[i] << " in the contents";
+    }
+}
+
+TEST_F(GuideDocumentTest, CarriesTheHelpParagraphsWordForWord) {
+    const std::vector<std::string_view> overview = HelpPageOf(HelpTopic::Overview).paragraphs;
+    for (std::size_t number : {1u, 7u, 14u, 24u, 26u}) {
+        EXPECT_TRUE(body_.contains(Plain(overview[number - 1]))) << "paragraph " << number;
+    }
+    for (HelpTopic topic : {HelpTopic::PatientExport, HelpTopic::CertificateExport}) {
+        for (std::string_view paragraph : HelpPageOf(topic).paragraphs) {
+            EXPECT_TRUE(body_.contains(Plain(paragraph))) << paragraph;
+        }
+    }
+}
+
+TEST_F(GuideDocumentTest, NamesTheInitialPasswordAndTheProgramFiles) {
+    EXPECT_TRUE(text_.contains(QStringLiteral("Al primo accesso la password è \"%1\"")
+                                   .arg(QString::fromUtf8(installation::kInitialPassword))));
+    for (const char* file :
+         {"Pazienti.pro", "Certificati.pro", "Talmiro.ini", "unins000.dll", "Pazienti.xls", "Certificati.xls",
+          "Modulo_Privacy.rtf", "Paziente.pdf", "Documenti_Allegati", "Paziente_1", "Guida.pdf"}) {
+        EXPECT_TRUE(text_.contains(QString::fromUtf8(file))) << file;
+    }
+}
+
+TEST_F(GuideDocumentTest, ShowsTheFourWindowsAsPictures) {
+    const QStringList lines =
+        Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kGuide}).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size() - 2, 4) << "two header lines, then one line per picture";
+}
+
+TEST_F(GuideDocumentTest, IsTitledAndSignedInItsProperties) {
+    const QString info = Output(QStringLiteral("pdfinfo"), {kGuide});
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Title: +Brevano – Guida all’utilizzo del software\n"))));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Creator: +Brevano 1\\.0\n"))));
+    EXPECT_TRUE(
+        info.contains(QRegularExpression(QStringLiteral("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))));
+    const QString metadata = Output(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), kGuide});
+    EXPECT_TRUE(metadata.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li>")
+                                      .arg(QString::fromUtf8(installation::kMakerNotice).toHtmlEscaped())))
+        << "the author";
+}
+
+TEST(GuideDocumentInstall, InstallingLaysTheGuideIntoAFreshProgramFolder) {
+    test::TempFolder folder;
+    const QString programFolder = QString::fromStdU16String((folder.path() / "Brevano").u16string());
+    Output(QStringLiteral(BREVANO_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(BREVANO_BINARY_DIR),
+                                                   QStringLiteral("--prefix"), programFolder});
+    EXPECT_EQ(test::ReadBytes(folder / "Brevano" / "Guida.pdf"), test::ReadBytes(kGuide.toStdU16String()));
+}
+
+}  // namespace
+}  // namespace brevano

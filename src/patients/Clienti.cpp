@@ -13,8 +13,13 @@
 #include "checks/PartitaIVA.h"
 #include "checks/codice_fiscale.h"
 #include "core/archive_result.h"
+#include "patients/ExpClienti.h"
+#include "patients/Ricontatta.h"
+#include "patients/TrovaClienti.h"
 #include "patients/card_archive.h"
+#include "patients/card_print.h"
 #include "ui/formats.h"
+#include "ui/help_page.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
 #include "ui/window_look.h"
@@ -38,7 +43,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
     setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
     controls_ = BuildPatientCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 11> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 17> handlers = {{
         {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
         {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
         {"cmdSalva", &TfrmClienti::cmdSalvaClick},
@@ -50,6 +55,12 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
         {"btnEmail", &TfrmClienti::btnEmailClick},
         {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
         {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
+        {"cmdTrova", &TfrmClienti::cmdTrovaClick},
+        {"cmdRicontatta", &TfrmClienti::cmdRicontattaClick},
+        {"cmdStampa", &TfrmClienti::cmdStampaClick},
+        {"cmdPDF", &TfrmClienti::cmdPDFClick},
+        {"cmdEsporta", &TfrmClienti::cmdEsportaClick},
+        {"cmdGuida", &TfrmClienti::cmdGuidaClick},
     }};
     for (const auto& [name, handler] : handlers) {
         connect(container->findChild<PictureButton*>(QString::fromLatin1(name)), &PictureButton::clicked, this,
@@ -196,6 +207,28 @@ void TfrmClienti::OpenVatCheck(const QString& number) {
     check.PrefillNumber(number);
     host_.ShowModal(check);
 }
+
+void TfrmClienti::cmdTrovaClick() {
+    TfrmTrovaClienti search(host_, *this, this);
+    search.SetMode(QStringLiteral("clienti"));
+    host_.ShowModal(search);
+}
+
+void TfrmClienti::cmdRicontattaClick() {
+    TfrmRicontatta list(host_, *this, this);
+    host_.ShowModal(list);
+}
+
+// What is printed is what the card shows, saved or not.
+void TfrmClienti::cmdStampaClick() { PrintPatientCard(host_, this, ControlTextsOf(*this)); }
+void TfrmClienti::cmdPDFClick() { ExportPatientCardPdf(host_, this, ControlTextsOf(*this)); }
+
+void TfrmClienti::cmdEsportaClick() {
+    TfrmExpClienti exportWindow(host_, this);
+    host_.ShowModal(exportWindow);
+}
+
+void TfrmClienti::cmdGuidaClick() { ShowHelpPage(host_, this, HelpTopic::PatientArchive); }
 
 void TfrmClienti::cmdEsciClick() { close(); }
 

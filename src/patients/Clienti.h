@@ -47,6 +47,12 @@ private:
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
+    void cmdTrovaClick();
+    void cmdRicontattaClick();
+    void cmdStampaClick();
+    void cmdPDFClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
 
     void OpenVatCheck(const QString& number);
     void Navigate(CardMove move);

@@ -135,6 +135,54 @@ TEST_F(CommandsTest, TheCheckButtonsOpenTheRightCheckWithTheTrimmedText) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+struct OpeningCase {
+    const char* button;
+    QString caption;
+    const char* label;  // a label of the opened window and the text it must hold, when given
+    QString labelText;
+};
+
+TEST_F(CommandsTest, TheWindowCommandsOpenTheirWindowModallyOwnedByTheCard) {
+    const std::vector<OpeningCase> cases = {
+        {"cmdTrova", QStringLiteral(" Trova pazienti in archivio"), "lblMemory", QStringLiteral("clienti")},
+        {"cmdRicontatta", QStringLiteral(" Riepilogo pazienti da ricontattare"), nullptr, {}},
+        {"cmdEsporta", QStringLiteral(" Esporta archivio pazienti in Excel"), nullptr, {}},
+        {"cmdGuida", QStringLiteral(" Guida all'utilizzo del software"), "lblTitolo",
+         QStringLiteral("App Archivio Pazienti")},
+    };
+    for (const OpeningCase& c : cases) {
+        host.modalCaptions.clear();
+        const QWidget* owner = nullptr;
+        QString labelText;
+        host.inTaskWindow.push_back([&](QDialog& opened) {
+            owner = opened.parentWidget();
+            if (c.label) labelText = test::Find<QLabel>(opened, c.label).text();
+        });
+        Click(c.button);
+        EXPECT_EQ(host.modalCaptions, std::vector<QString>{c.caption}) << c.button;
+        EXPECT_EQ(owner, &window) << c.button;
+        EXPECT_EQ(labelText, c.labelText) << c.button;
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(CommandsTest, PdfWritesTheUnsavedCardAndPrintStopsAtACancelledDialog) {
+    Type("txtPaziente", QStringLiteral("Verdi Anna"));
+    host.printAnswers.push_back(false);
+    Click("cmdStampa");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(host.printAnswers.empty()) << "the print dialog was not offered";
+
+    host.answers.push_back(QMessageBox::No);
+    Click("cmdPDF");
+    const std::filesystem::path pdf = folder.path() / "Paziente.pdf";
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Question);
+    EXPECT_TRUE(host.opened.empty());
+}
+
 TEST_F(CommandsTest, NuovoEmptiesTheWholeCardWithoutAsking) {
     TSchedaPaziente record = test::RequiredRecord("Blu Marco");
     record.SetText(PatientField::ProvRes, "TO");

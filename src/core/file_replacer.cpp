@@ -1,5 +1,6 @@
 #include "core/file_replacer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 
@@ -71,6 +72,22 @@ void FileReplacer::Discard() {
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes) {
     FileReplacer file(target);
     return file.Write(bytes) && file.Commit();
+}
+
+bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target) {
+    constexpr std::uint64_t kChunk = 1024 * 1024;
+    std::optional<NativeFile> input = NativeFile::Open(source, NativeFile::Mode::ReadExisting);
+    if (!input) return false;
+    const std::optional<std::uint64_t> size = input->Size();
+    if (!size) return false;
+    FileReplacer output(target);
+    std::string chunk;
+    for (std::uint64_t offset = 0; offset < *size; offset += chunk.size()) {
+        chunk.resize(static_cast<std::size_t>(std::min(kChunk, *size - offset)));
+        if (!input->ReadAt(offset, chunk) || !output.Write(chunk)) return false;
+    }
+    input->Close();
+    return output.Commit();
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {

@@ -38,6 +38,10 @@ private:
 // Writes bytes as the whole new contents of target.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 
+// Copies source over target through a temporary file, so the old target survives a failed
+// copy and a file copied onto itself stays whole.
+bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target);
+
 // The whole contents of a file; nothing when it does not exist or cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

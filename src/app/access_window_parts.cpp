@@ -1,7 +1,6 @@
 #include "app/access_window_parts.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 #include "ui/field_behaviour.h"
 #include "ui/window_look.h"
@@ -29,13 +28,6 @@ QFont PasswordFieldFont(int pointSize) {
     QFont font(QStringLiteral("Verdana"), pointSize);
     font.setBold(true);
     return font;
-}
-
-QPushButton* AddCommandButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
-    auto* button = Place(new QPushButton(text, parent), name, geometry);
-    button->setFont(QFont(QStringLiteral("Verdana"), 11));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
 }
 
 }  // namespace brevano

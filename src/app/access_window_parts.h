@@ -6,7 +6,6 @@
 #include <QString>
 
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace brevano {
@@ -18,7 +17,5 @@ QWidget* AddGradientBand(QWidget* parent, const QString& name, const QRect& geom
 QLineEdit* AddPasswordField(QWidget* parent, const QString& name, const QRect& geometry);
 
 QFont PasswordFieldFont(int pointSize);
-
-QPushButton* AddCommandButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 
 }  // namespace brevano

@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPushButton>
 
-#include "app/access_window_parts.h"
 #include "ui/picture_button.h"
 #include "ui/text_link.h"
 #include "ui/window_look.h"

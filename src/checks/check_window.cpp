@@ -22,13 +22,6 @@ QWidget* AddSteelBlueBand(QWidget* parent, const QString& name, const QRect& geo
     return band;
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
-    auto* button = Place(new QPushButton(text, parent), name, geometry);
-    button->setFont(QFont(QStringLiteral("Verdana"), 11));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 }  // namespace
 
 CheckWindowControls BuildCheckWindow(QDialog* window, const CheckWindowLayout& layout) {
@@ -58,9 +51,9 @@ CheckWindowControls BuildCheckWindow(QDialog* window, const CheckWindowLayout& l
     controls.field->setFont(fieldFont);
     title->setBuddy(controls.field);
     controls.btnControlla =
-        AddButton(container, QStringLiteral("btnControlla"), QStringLiteral("Controlla"), QRect(322, 134, 105, 38));
+        AddCommandButton(container, QStringLiteral("btnControlla"), QStringLiteral("Controlla"), QRect(322, 134, 105, 38));
     controls.btnChiudi =
-        AddButton(container, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(166, 186, 121, 30));
+        AddCommandButton(container, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(166, 186, 121, 30));
     return controls;
 }
 

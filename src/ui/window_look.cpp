@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QLinearGradient>
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 namespace brevano {
@@ -65,5 +66,12 @@ QFont FieldFont() {
 }
 
 QFont LabelFont() { return QFont(QStringLiteral("Verdana"), 10); }
+
+QPushButton* AddCommandButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
+    auto* button = Place(new QPushButton(text, parent), name, geometry);
+    button->setFont(QFont(QStringLiteral("Verdana"), 11));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
 
 }  // namespace brevano

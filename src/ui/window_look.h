@@ -7,6 +7,7 @@
 
 class QFont;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace brevano {
@@ -19,6 +20,9 @@ QWidget* AddWhiteRectangle(QWidget* parent, const QString& name, const QRect& ge
 
 QFont FieldFont();         // Verdana 12 bold, for text fields
 QFont LabelFont();         // Verdana, for captions above fields
+
+// A push button in the program's font, with the hand cursor.
+QPushButton* AddCommandButton(QWidget* parent, const QString& name, const QString& text, const QRect& geometry);
 
 // A window of fixed client size, without title-bar buttons, steel blue to white.
 void SetUpFixedWindow(QWidget* window, const QString& caption, const QSize& clientSize);

@@ -17,16 +17,16 @@ namespace brevano {
 
 class TfrmPrivacy final : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmPrivacy(Host& host, QWidget* parent = nullptr);
 
     // The patient part, from the card's controls (trimmed), and the date of signature.
     void FillFromCard(const CardControlText& card, const QDate& today);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void FormShow();
     void btnRTFClick();

@@ -1,5 +1,6 @@
 #include "patients/privacy_document.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -18,9 +19,9 @@ struct Segment {
 
 using V = PrivacyFormValues;
 
-// The document in writing order; each "\par" opens one of its paragraphs. The fixed texts are
-// UTF-8 here and reach the file in Windows-1252.
-constexpr std::array kDocument = std::to_array<Segment>({
+// The document in writing order (kDocument below); each "\par" opens one of its paragraphs.
+// The fixed texts are UTF-8 here and reach the file in Windows-1252.
+constexpr auto kOpening = std::to_array<Segment>({
     {R"({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\froman\fprq2\fcharset0 Times New Roman;}{\f1\fnil Verdana;}})"},
     {R"({\colortbl ;\red0\green0\blue0;})"},
     {R"(\viewkind4\uc1\pard\qc\b\f0\fs40 Consenso al trattamento dei dati personali e sensibili)"},
@@ -39,6 +40,10 @@ constexpr std::array kDocument = std::to_array<Segment>({
     {R"(\b0 , recapiti telefonici: \b )", &V::txtTelDent},
     {R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi compresi dati personali inerenti allo stato di salute, alla vita sessuale e all'origine razziale ed etnica), ad esso forniti dal Paziente Sig. \b )",
      &V::txtPaziente},
+});
+
+// Where the patient was born and lives, as both the information and the declaration give it.
+constexpr auto kPatientParticulars = std::to_array<Segment>({
     {R"(\b0 , nato a \b )", &V::txtComuneNasc},
     {R"(\b0  (\b )", &V::txtProvNasc},
     {R"(\b0 ) il \b )", &V::txtDataNasc},
@@ -47,47 +52,49 @@ constexpr std::array kDocument = std::to_array<Segment>({
     {R"(\b0 ), CAP: \b )", &V::txtCapRes},
     {R"(\b0  in \b )", &V::txtIndirizzo},
     {R"(\b0 , codice fiscale: \b )", &V::txtCodFisc},
-    {R"(\b0 , recapito telefonico: \b )", &V::txtRecapito},
-    {R"(\b0 , saranno trattati come di seguito descritto:)"},
-    {R"(\par )"},
-    {R"(\par \b 1. Finalit\'e0 e modalit\'e0 del trattamento cui sono destinati i dati.)"},
-    {R"(\par \b0 I dati vengono trattati in relazione alle esigenze contrattuali e ai conseguenti adempimenti degli obblighi legali e fiscali, nonch\'e9 per le finalit\'e0 di prevenzione, diagnosi, cura e riabilitazione svolte dal medico a tutela della salute del Paziente, ai sensi dell'articolo 9, paragrafo 2, lettera h), del Regolamento UE 2016/679. Il trattamento avviene con strumenti manuali, informatici e telematici, secondo logiche strettamente correlate alle finalit\'e0 indicate e in modo da garantire la sicurezza, l'integrit\'e0 e la riservatezza dei dati, con adeguate misure tecniche e organizzative. I dati sono raccolti per scopi determinati, espliciti e legittimi, sono esatti e, se necessario, aggiornati, e sono adeguati, pertinenti e limitati a quanto necessario.)"},
-    {R"(\par )"},
-    {R"(\par \b 2. Natura obbligatoria o facoltativa del conferimento e conseguenze al rifiuto del consenso.)"},
-    {R"(\par \b0 Il conferimento dei dati \'e8 obbligatorio per gli adempimenti contrattuali, legali e fiscali ed \'e8 necessario per consentire al medico di svolgere le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione. L'eventuale rifiuto di fornire i dati, o di prestare il consenso al loro trattamento ove questo sia richiesto, comporta l'impossibilit\'e0 di instaurare o proseguire il rapporto professionale e di erogare le prestazioni mediche richieste, fatte salve le prestazioni urgenti, che sono in ogni caso garantite nei limiti e nei casi previsti dalla legge e dal codice deontologico.)"},
-    {R"(\par )"},
-    {R"(\par \b 3. Soggetti che possono venire a conoscenza dei dati.)"},
-    {R"(\par \b0 I soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati, nei limiti strettamente necessari alle finalit\'e0 indicate, sono: i medici sostituti del titolare nei periodi di assenza o di impedimento; i laboratori di analisi e i centri di diagnostica; i medici specialisti ai quali il Paziente viene indirizzato per consulenze o accertamenti; i farmacisti, per la dispensazione dei medicinali prescritti; le aziende ospedaliere e le altre strutture del Servizio Sanitario Nazionale; le case di cura private; i fiscalisti e i consulenti che assistono lo Studio negli adempimenti contabili e fiscali, limitatamente ai dati necessari a tali adempimenti. I dati possono inoltre essere comunicati agli enti pubblici, alle autorit\'e0 sanitarie e giudiziarie e agli altri soggetti ai quali la comunicazione sia imposta da norme di legge o di regolamento, nei casi e nei modi da queste previsti. I dati relativi alla salute non sono in alcun caso oggetto di diffusione e non vengono trasferiti verso Paesi terzi al di fuori dell'Unione Europea n\'e9 verso organizzazioni internazionali. Possono venire a conoscenza dei dati, in qualit\'e0 di persone autorizzate al trattamento, il personale di segreteria e i collaboratori dello Studio, che operano sotto l'autorit\'e0 del titolare, ricevono da questi specifiche istruzioni scritte e sono tenuti al segreto professionale o a un obbligo legale di riservatezza, anche dopo la cessazione del loro incarico. Le comunicazioni avvengono anche per via telematica, con le misure di sicurezza previste, e riguardano soltanto i dati indispensabili alla prestazione richiesta.)"},
-    {R"(\par )"},
-    {R"(\par \b 4. Diritti degli interessati.)"},
-    {R"(\par \b0 Relativamente ai propri dati, gli interessati possono esercitare i diritti previsti dal Regolamento Generale sulla Protezione dei Dati (General Data Protection Regulation - GDPR) nei limiti ed alle condizioni previste dagli articoli dal medesimo Regolamento.)"},
-    {R"(\par )"},
-    {R"(\par \b 5. Titolare del trattamento dati.)"},
-    {R"(\par \b0 Titolare del trattamento dei dati, nonché Responsabile del trattamento e Responsabile protezione dati (RPD) o Data Protection Officer (DPO) è lo Studio Medico, rappresentato dal Dott. \b )",
-     &V::txtPrivacy},
-    {R"(\b0 , domiciliato per la carica nella sede dello stesso Studio.)"},
-    {R"(\par )"},
-    {R"(\par \pard\qc\b Consenso dell'interessato)"},
-    {R"(\par \pard\qj\b0 Preso atto dell'informativa ricevuta ai sensi del Regolamento UE 2016/679, il Paziente presta il proprio consenso esplicito al trattamento dei dati personali e dei dati relativi alla salute per le finalit\'e0 e con le modalit\'e0 sopra descritte, nonch\'e9 alla comunicazione degli stessi ai soggetti indicati. Il consenso \'e8 espresso liberamente e potr\'e0 essere revocato in qualsiasi momento, senza pregiudicare la liceit\'e0 del trattamento basato sul consenso prestato prima della revoca. I dati sono conservati per il tempo necessario al perseguimento delle finalit\'e0 per le quali sono stati raccolti e, in ogni caso, per il periodo richiesto dagli obblighi di legge in materia sanitaria, civile e fiscale; la documentazione clinica \'e8 conservata per il tempo previsto dalla normativa vigente. Decorsi tali termini, i dati sono cancellati o resi anonimi in modo sicuro e definitivo. L'eventuale revoca non comporta la cancellazione dei dati che la legge impone di conservare.)"},
-    {R"(\par )"},
-    {R"(\par \pard\qc\b Diritto di accesso ai dati personali ed altri diritti)"},
-    {R"(\par \pard\qj 1.\b0  Il Paziente ha diritto di ottenere la conferma dell'esistenza o meno di dati personali che lo riguardano, anche se non ancora registrati, e la loro comunicazione in forma intelligibile.)"},
-    {R"(\par \b 2.\b0  Il Paziente ha diritto di ottenere l'indicazione: a) dell'origine dei dati personali; b) delle finalit\'e0 e modalit\'e0 del trattamento; c) della logica applicata in caso di trattamento effettuato con l'ausilio di strumenti elettronici; d) degli estremi identificativi del titolare e dei responsabili del trattamento; e) dei soggetti o delle categorie di soggetti ai quali i dati personali possono essere comunicati o che possono venirne a conoscenza in qualit\'e0 di incaricati, nonch\'e9 del periodo di conservazione dei dati o, se ci\'f2 non \'e8 possibile, dei criteri utilizzati per determinarlo.)"},
-    {R"(\par \b 3.\b0  Il Paziente ha diritto di ottenere: a) l'aggiornamento, la rettifica dei dati inesatti e, quando vi ha interesse, l'integrazione dei dati incompleti; b) la cancellazione dei dati, la loro trasformazione in forma anonima o la limitazione del trattamento, quando i dati sono trattati in violazione di legge, non sono pi\'f9 necessari agli scopi per i quali sono stati raccolti o quando il consenso \'e8 stato revocato e non sussiste altro fondamento giuridico, fatti salvi gli obblighi di conservazione della documentazione sanitaria; c) l'attestazione che le operazioni di cui alle lettere a) e b) sono state portate a conoscenza di coloro ai quali i dati sono stati comunicati, salvo che ci\'f2 si riveli impossibile o richieda mezzi sproporzionati; d) i dati che lo riguardano in un formato strutturato, di uso comune e leggibile da dispositivo automatico, e la loro trasmissione a un altro titolare del trattamento.)"},
-    {R"(\par \b 4.\b0  Il Paziente ha diritto di opporsi, in tutto o in parte: a) per motivi connessi alla sua situazione particolare, al trattamento dei dati che lo riguardano, ancorché pertinenti allo scopo della raccolta; b) al trattamento dei dati personali che lo riguardano a fini di invio di materiale pubblicitario o di vendita diretta o di comunicazione commerciale. Il Paziente ha inoltre diritto di revocare in qualsiasi momento il consenso prestato, senza pregiudicare la liceità del trattamento basato sul consenso prestato prima della revoca, e di proporre reclamo all’Autorità di controllo, il Garante per la protezione dei dati personali, se ritiene che il trattamento violi il Regolamento.)"},
-    {R"(\par )"},
-    {R"(\par \pard\qc\b DICHIARAZIONE DEL PAZIENTE)"},
-    {R"(\par )"},
-    // What the patient declares, without the telephone.
-    {R"(\par \pard\qj\b0 Io sottoscritto \b )", &V::txtPaziente},
-    {R"(\b0 , nato a \b )", &V::txtComuneNasc},
-    {R"(\b0  (\b )", &V::txtProvNasc},
-    {R"(\b0 ) il \b )", &V::txtDataNasc},
-    {R"(\b0 , residente a \b )", &V::txtComuneRes},
-    {R"(\b0  (\b )", &V::txtProvRes},
-    {R"(\b0 ), CAP: \b )", &V::txtCapRes},
-    {R"(\b0  in \b )", &V::txtIndirizzo},
-    {R"(\b0 , codice fiscale: \b )", &V::txtCodFisc},
+});
+
+constexpr auto
+    kInformationToDeclaration =
+        std::
+            to_array<Segment>(
+                {
+                    {R"(\b0 , recapito telefonico: \b )", &V::txtRecapito},
+                    {R"(\b0 , saranno trattati come di seguito descritto:)"},
+                    {R"(\par )"},
+                    {R"(\par \b 1. Finalit\'e0 e modalit\'e0 del trattamento cui sono destinati i dati.)"},
+                    {R"(\par \b0 I dati vengono trattati in relazione alle esigenze contrattuali e ai conseguenti adempimenti degli obblighi legali e fiscali, nonch\'e9 per le finalit\'e0 di prevenzione, diagnosi, cura e riabilitazione svolte dal medico a tutela della salute del Paziente, ai sensi dell'articolo 9, paragrafo 2, lettera h), del Regolamento UE 2016/679. Il trattamento avviene con strumenti manuali, informatici e telematici, secondo logiche strettamente correlate alle finalit\'e0 indicate e in modo da garantire la sicurezza, l'integrit\'e0 e la riservatezza dei dati, con adeguate misure tecniche e organizzative. I dati sono raccolti per scopi determinati, espliciti e legittimi, sono esatti e, se necessario, aggiornati, e sono adeguati, pertinenti e limitati a quanto necessario.)"},
+                    {R"(\par )"},
+                    {R"(\par \b 2. Natura obbligatoria o facoltativa del conferimento e conseguenze al rifiuto del consenso.)"},
+                    {R"(\par \b0 Il conferimento dei dati \'e8 obbligatorio per gli adempimenti contrattuali, legali e fiscali ed \'e8 necessario per consentire al medico di svolgere le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione. L'eventuale rifiuto di fornire i dati, o di prestare il consenso al loro trattamento ove questo sia richiesto, comporta l'impossibilit\'e0 di instaurare o proseguire il rapporto professionale e di erogare le prestazioni mediche richieste, fatte salve le prestazioni urgenti, che sono in ogni caso garantite nei limiti e nei casi previsti dalla legge e dal codice deontologico.)"},
+                    {R"(\par )"},
+                    {R"(\par \b 3. Soggetti che possono venire a conoscenza dei dati.)"},
+                    {R"(\par \b0 I soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati, nei limiti strettamente necessari alle finalit\'e0 indicate, sono: i medici sostituti del titolare nei periodi di assenza o di impedimento; i laboratori di analisi e i centri di diagnostica; i medici specialisti ai quali il Paziente viene indirizzato per consulenze o accertamenti; i farmacisti, per la dispensazione dei medicinali prescritti; le aziende ospedaliere e le altre strutture del Servizio Sanitario Nazionale; le case di cura private; i fiscalisti e i consulenti che assistono lo Studio negli adempimenti contabili e fiscali, limitatamente ai dati necessari a tali adempimenti. I dati possono inoltre essere comunicati agli enti pubblici, alle autorit\'e0 sanitarie e giudiziarie e agli altri soggetti ai quali la comunicazione sia imposta da norme di legge o di regolamento, nei casi e nei modi da queste previsti. I dati relativi alla salute non sono in alcun caso oggetto di diffusione e non vengono trasferiti verso Paesi terzi al di fuori dell'Unione Europea n\'e9 verso organizzazioni internazionali. Possono venire a conoscenza dei dati, in qualit\'e0 di persone autorizzate al trattamento, il personale di segreteria e i collaboratori dello Studio, che operano sotto l'autorit\'e0 del titolare, ricevono da questi specifiche istruzioni scritte e sono tenuti al segreto professionale o a un obbligo legale di riservatezza, anche dopo la cessazione del loro incarico. Le comunicazioni avvengono anche per via telematica, con le misure di sicurezza previste, e riguardano soltanto i dati indispensabili alla prestazione richiesta.)"},
+                    {R"(\par )"},
+                    {R"(\par \b 4. Diritti degli interessati.)"},
+                    {R"(\par \b0 Relativamente ai propri dati, gli interessati possono esercitare i diritti previsti dal Regolamento Generale sulla Protezione dei Dati (General Data Protection Regulation - GDPR) nei limiti ed alle condizioni previste dagli articoli dal medesimo Regolamento.)"},
+                    {R"(\par )"},
+                    {R"(\par \b 5. Titolare del trattamento dati.)"},
+                    {R"(\par \b0 Titolare del trattamento dei dati, nonché Responsabile del trattamento e Responsabile protezione dati (RPD) o Data Protection Officer (DPO) è lo Studio Medico, rappresentato dal Dott. \b )",
+                     &V::txtPrivacy},
+                    {R"(\b0 , domiciliato per la carica nella sede dello stesso Studio.)"},
+                    {R"(\par )"},
+                    {R"(\par \pard\qc\b Consenso dell'interessato)"},
+                    {R"(\par \pard\qj\b0 Preso atto dell'informativa ricevuta ai sensi del Regolamento UE 2016/679, il Paziente presta il proprio consenso esplicito al trattamento dei dati personali e dei dati relativi alla salute per le finalit\'e0 e con le modalit\'e0 sopra descritte, nonch\'e9 alla comunicazione degli stessi ai soggetti indicati. Il consenso \'e8 espresso liberamente e potr\'e0 essere revocato in qualsiasi momento, senza pregiudicare la liceit\'e0 del trattamento basato sul consenso prestato prima della revoca. I dati sono conservati per il tempo necessario al perseguimento delle finalit\'e0 per le quali sono stati raccolti e, in ogni caso, per il periodo richiesto dagli obblighi di legge in materia sanitaria, civile e fiscale; la documentazione clinica \'e8 conservata per il tempo previsto dalla normativa vigente. Decorsi tali termini, i dati sono cancellati o resi anonimi in modo sicuro e definitivo. L'eventuale revoca non comporta la cancellazione dei dati che la legge impone di conservare.)"},
+                    {R"(\par )"},
+                    {R"(\par \pard\qc\b Diritto di accesso ai dati personali ed altri diritti)"},
+                    {R"(\par \pard\qj 1.\b0  Il Paziente ha diritto di ottenere la conferma dell'esistenza o meno di dati personali che lo riguardano, anche se non ancora registrati, e la loro comunicazione in forma intelligibile.)"},
+                    {R"(\par \b 2.\b0  Il Paziente ha diritto di ottenere l'indicazione: a) dell'origine dei dati personali; b) delle finalit\'e0 e modalit\'e0 del trattamento; c) della logica applicata in caso di trattamento effettuato con l'ausilio di strumenti elettronici; d) degli estremi identificativi del titolare e dei responsabili del trattamento; e) dei soggetti o delle categorie di soggetti ai quali i dati personali possono essere comunicati o che possono venirne a conoscenza in qualit\'e0 di incaricati, nonch\'e9 del periodo di conservazione dei dati o, se ci\'f2 non \'e8 possibile, dei criteri utilizzati per determinarlo.)"},
+                    {R"(\par \b 3.\b0  Il Paziente ha diritto di ottenere: a) l'aggiornamento, la rettifica dei dati inesatti e, quando vi ha interesse, l'integrazione dei dati incompleti; b) la cancellazione dei dati, la loro trasformazione in forma anonima o la limitazione del trattamento, quando i dati sono trattati in violazione di legge, non sono pi\'f9 necessari agli scopi per i quali sono stati raccolti o quando il consenso \'e8 stato revocato e non sussiste altro fondamento giuridico, fatti salvi gli obblighi di conservazione della documentazione sanitaria; c) l'attestazione che le operazioni di cui alle lettere a) e b) sono state portate a conoscenza di coloro ai quali i dati sono stati comunicati, salvo che ci\'f2 si riveli impossibile o richieda mezzi sproporzionati; d) i dati che lo riguardano in un formato strutturato, di uso comune e leggibile da dispositivo automatico, e la loro trasmissione a un altro titolare del trattamento.)"},
+                    {R"(\par \b 4.\b0  Il Paziente ha diritto di opporsi, in tutto o in parte: a) per motivi connessi alla sua situazione particolare, al trattamento dei dati che lo riguardano, ancorché pertinenti allo scopo della raccolta; b) al trattamento dei dati personali che lo riguardano a fini di invio di materiale pubblicitario o di vendita diretta o di comunicazione commerciale. Il Paziente ha inoltre diritto di revocare in qualsiasi momento il consenso prestato, senza pregiudicare la liceità del trattamento basato sul consenso prestato prima della revoca, e di proporre reclamo all’Autorità di controllo, il Garante per la protezione dei dati personali, se ritiene che il trattamento violi il Regolamento.)"},
+                    {R"(\par )"},
+                    {R"(\par \pard\qc\b DICHIARAZIONE DEL PAZIENTE)"},
+                    {R"(\par )"},
+                    // What the patient declares, without the telephone.
+                    {R"(\par \pard\qj\b0 Io sottoscritto \b )", &V::txtPaziente},
+                });
+
+constexpr auto kClosing = std::to_array<Segment>({
     {R"(\b0 , esprimo il mio libero consenso al trattamento dei dati personali e particolari. A tal fine dichiaro di essere stato informato su:)"},
     {R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento cui sono destinati i dati, connesse con le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione, svolte dal medico a tutela della mia salute;)"},
     {R"(\par \b 2)\b0  i soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati (medici sostituti, laboratorio analisi, medici specialisti, farmacisti, aziende ospedaliere, case di cura private e fiscalisti) o che possono venirne a conoscenza in qualit\'e0 di incaricati;)"},
@@ -109,6 +116,17 @@ constexpr std::array kDocument = std::to_array<Segment>({
     {R"(\par \pard\cf1\b\f1)"},
     {R"(\par })"},
 });
+
+template <std::size_t... N>
+constexpr auto Joined(const std::array<Segment, N>&... parts) {
+    std::array<Segment, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+    return all;
+}
+
+constexpr auto kDocument =
+    Joined(kOpening, kPatientParticulars, kInformationToDeclaration, kPatientParticulars, kClosing);
 
 // The next code point of utf8 from at, which moves past it; U+FFFD for a malformed sequence.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& at) {

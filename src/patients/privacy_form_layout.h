@@ -7,25 +7,21 @@
 #include <utility>
 
 #include "core/practice_settings.h"
+#include "patients/patient_card_layout.h"
 #include "patients/privacy_document.h"
 
 namespace brevano::privacy_form {
 
-struct Box {
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-inline constexpr int kFieldHeight = 22;
-inline constexpr int kLabelAbove = 18;
+// Fields and captions stand as on the patient card.
+using patient_card::Box;
+using patient_card::kFieldHeight;
+using patient_card::kLabelAbove;
 
 enum class FieldKind {
     Plain,
-    Province,     // a province combo edit
+    Province,  // a province combo edit
     DigitsOnly,
-    FiscalCode,   // trimmed and upper-cased while typing
+    FiscalCode,  // trimmed and upper-cased while typing
 };
 
 struct FormField {
@@ -74,8 +70,8 @@ inline constexpr std::array<FormField, 21> kFields = {{
 
 // The edits behind the settings keys the window reads when shown and writes with "Chiudi".
 inline constexpr std::array<std::string_view, kPrivacyWindowSettings.size()> kSettingFields = {
-    "txtStudioDent", "txtCittaDent",   "txtProvDent", "txtCapDent", "txtIndirizzoDent",
-    "txtCodFiscDent", "txtIvaDent",    "txtTelDent",  "txtPrivacy", "txtLuogo",
+    "txtStudioDent",  "txtCittaDent", "txtProvDent", "txtCapDent", "txtIndirizzoDent",
+    "txtCodFiscDent", "txtIvaDent",   "txtTelDent",  "txtPrivacy", "txtLuogo",
 };
 
 // Each patient edit and the card's control it is copied from.

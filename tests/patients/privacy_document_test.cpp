@@ -1,41 +1,19 @@
 // The consent form's bytes: the document's pieces in order with the values in their places,
 // Windows-1252 on one line, and values written so that they print as typed.
+#include "patients/privacy_document.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "patients/privacy_document.h"
+#include "patients/privacy_form_values.h"
 
 namespace brevano {
 namespace {
 
-PrivacyFormValues KnownForm() {
-    PrivacyFormValues v;
-    v.txtStudioDent = "Studio Medico Bianchi";
-    v.txtTelDent = "06 1234567";
-    v.txtIvaDent = "01234567890";
-    v.txtCodFiscDent = "BNCLRA70B41H501X";
-    v.txtCittaDent = "Roma";
-    v.txtProvDent = "RM";
-    v.txtIndirizzoDent = "Via Appia 12";
-    v.txtCapDent = "00179";
-    v.txtPaziente = "Rossi Mario";
-    v.txtComuneNasc = "Latina";
-    v.txtProvNasc = "LT";
-    v.txtDataNasc = "01/02/1980";
-    v.txtCodFisc = "RSSMRA80B01E472K";
-    v.txtComuneRes = "Frascati";
-    v.txtProvRes = "RM";
-    v.txtIndirizzo = "Piazza Marconi 3";
-    v.txtCapRes = "00044";
-    v.txtRecapito = "333 7654321";
-    v.txtPrivacy = "Laura Bianchi";
-    v.txtData = "15/12/2026";
-    v.txtLuogo = "Roma";
-    return v;
-}
+PrivacyFormValues KnownForm() { return test::KnownPrivacyForm(); }
 
 // Where each expected text lies in document, in order; fails at the first one missing after
 // the one before it.
@@ -78,38 +56,40 @@ TEST(PrivacyDocument, HoldsItsPiecesInOrderWithTheValuesInTheirPlaces) {
     ASSERT_GE(document.size(), ending.size());
     EXPECT_EQ(document.substr(document.size() - ending.size()), ending);
 
-    ExpectInOrder(document, {
-        kInformation,
-        R"(\par \par \b 1. Finalit\'e0 e modalit\'e0 del trattamento cui sono destinati i dati.)",
-        R"(\par \b0 I dati vengono trattati in relazione alle esigenze contrattuali)",
-        R"(\par \par \b 2. Natura obbligatoria o facoltativa del conferimento e conseguenze al rifiuto del consenso.)",
-        R"(\par \b0 Il conferimento dei dati \'e8 obbligatorio)",
-        R"(\par \par \b 3. Soggetti che possono venire a conoscenza dei dati.)",
-        R"(\par \b0 I soggetti o le categorie di soggetti ai quali i dati personali)",
-        R"(\par \par \b 4. Diritti degli interessati.\par \b0 Relativamente ai propri dati)",
-        R"(nei limiti ed alle condizioni previste dagli articoli dal medesimo Regolamento.)",
-        R"(\par \par \b 5. Titolare del trattamento dati.)",
-        "\\par \\b0 Titolare del trattamento dei dati, nonch\xe9 Responsabile del trattamento e Responsabile "
-        "protezione dati (RPD) o Data Protection Officer (DPO) \xe8 lo Studio Medico, rappresentato dal Dott. "
-        "\\b Laura Bianchi\\b0 , domiciliato per la carica nella sede dello stesso Studio.",
-        R"(\par \par \pard\qc\b Consenso dell'interessato)",
-        R"(\par \pard\qj\b0 Preso atto dell'informativa ricevuta ai sensi del Regolamento UE 2016/679,)",
-        R"(\par \par \pard\qc\b Diritto di accesso ai dati personali ed altri diritti)",
-        R"(\par \pard\qj 1.\b0  Il Paziente ha diritto di ottenere la conferma dell'esistenza)",
-        R"(\par \b 2.\b0  Il Paziente ha diritto di ottenere l'indicazione:)",
-        R"(\par \b 3.\b0  Il Paziente ha diritto di ottenere:)",
-        R"(\par \b 4.\b0  Il Paziente ha diritto di opporsi, in tutto o in parte:)",
-        R"(\par \par \pard\qc\b DICHIARAZIONE DEL PAZIENTE\par )" + kDeclaration,
-        R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento)",
-        R"(\par \b 2)\b0  i soggetti o le categorie di soggetti)",
-        R"(\par \b 3)\b0  il diritto di accesso ai dati personali)",
-        R"(\par \b 4)\b0  il nome del medico che sar\'e0 titolare)",
-        R"(\par \b 5)\b0  la necessit\'e0 di fornire i dati richiesti)",
-        R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili al Dottor )"
-        R"(\b Laura Bianchi\b0  esclusivamente per le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione )"
-        R"(svolte a tutela della mia salute.\par \par \b Roma\b0 , \b 15/12/2026\b0 .\par )",
-        ending,
-    });
+    ExpectInOrder(
+        document,
+        {
+            kInformation,
+            R"(\par \par \b 1. Finalit\'e0 e modalit\'e0 del trattamento cui sono destinati i dati.)",
+            R"(\par \b0 I dati vengono trattati in relazione alle esigenze contrattuali)",
+            R"(\par \par \b 2. Natura obbligatoria o facoltativa del conferimento e conseguenze al rifiuto del consenso.)",
+            R"(\par \b0 Il conferimento dei dati \'e8 obbligatorio)",
+            R"(\par \par \b 3. Soggetti che possono venire a conoscenza dei dati.)",
+            R"(\par \b0 I soggetti o le categorie di soggetti ai quali i dati personali)",
+            R"(\par \par \b 4. Diritti degli interessati.\par \b0 Relativamente ai propri dati)",
+            R"(nei limiti ed alle condizioni previste dagli articoli dal medesimo Regolamento.)",
+            R"(\par \par \b 5. Titolare del trattamento dati.)",
+            "\\par \\b0 Titolare del trattamento dei dati, nonch\xe9 Responsabile del trattamento e Responsabile "
+            "protezione dati (RPD) o Data Protection Officer (DPO) \xe8 lo Studio Medico, rappresentato dal Dott. "
+            "\\b Laura Bianchi\\b0 , domiciliato per la carica nella sede dello stesso Studio.",
+            R"(\par \par \pard\qc\b Consenso dell'interessato)",
+            R"(\par \pard\qj\b0 Preso atto dell'informativa ricevuta ai sensi del Regolamento UE 2016/679,)",
+            R"(\par \par \pard\qc\b Diritto di accesso ai dati personali ed altri diritti)",
+            R"(\par \pard\qj 1.\b0  Il Paziente ha diritto di ottenere la conferma dell'esistenza)",
+            R"(\par \b 2.\b0  Il Paziente ha diritto di ottenere l'indicazione:)",
+            R"(\par \b 3.\b0  Il Paziente ha diritto di ottenere:)",
+            R"(\par \b 4.\b0  Il Paziente ha diritto di opporsi, in tutto o in parte:)",
+            R"(\par \par \pard\qc\b DICHIARAZIONE DEL PAZIENTE\par )" + kDeclaration,
+            R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento)",
+            R"(\par \b 2)\b0  i soggetti o le categorie di soggetti)",
+            R"(\par \b 3)\b0  il diritto di accesso ai dati personali)",
+            R"(\par \b 4)\b0  il nome del medico che sar\'e0 titolare)",
+            R"(\par \b 5)\b0  la necessit\'e0 di fornire i dati richiesti)",
+            R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili al Dottor )"
+            R"(\b Laura Bianchi\b0  esclusivamente per le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione )"
+            R"(svolte a tutela della mia salute.\par \par \b Roma\b0 , \b 15/12/2026\b0 .\par )",
+            ending,
+        });
 }
 
 TEST(PrivacyDocument, IsOneLineOfWindows1252WithDirectLettersOnlyInTheControllerAndObjectionParagraphs) {
@@ -168,11 +148,17 @@ TEST(PrivacyDocument, ValuesPrintAsTyped) {
         {"Niccol\xc3\xb2 d'Ar\xc3\xa0", "Niccol\xf2 d'Ar\xe0"},
         {"\xe2\x82\xac 5 \xe2\x80\x99", "\x80 5 \x92"},
         {"?", "?"},
-        {"\xc5\x81\xc3\xb3""d\xc5\xba", R"(\u321?)" "\xf3" R"(d\u378?)"},
+        {"\xc5\x81\xc3\xb3"
+         "d\xc5\xba",
+         R"(\u321?)"
+         "\xf3"
+         R"(d\u378?)"},
         {"\xe4\xb8\xad", R"(\u20013?)"},
         {"\xed\x95\x9c", R"(\u-10916?)"},
         {"\xf0\x9f\x98\x80", R"(\u-10179?\u-8704?)"},
-        {"a\xff" "b", R"(a\u-3?b)"},
+        {"a\xff"
+         "b",
+         R"(a\u-3?b)"},
     };
     for (const Escape& c : cases) EXPECT_EQ(RtfText(c.typed), c.written) << c.typed;
 

@@ -18,6 +18,7 @@
 #include "patients/Clienti.h"
 #include "patients/Privacy.h"
 #include "patients/privacy_document.h"
+#include "patients/privacy_form_values.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
 #include "support/widget_driving.h"
@@ -53,41 +54,24 @@ QLineEdit& EditIn(const QWidget& window, const char* name) {
 }
 
 // The document the stored practice and the card below make.
-PrivacyFormValues ExpectedForm() {
-    PrivacyFormValues v;
-    v.txtStudioDent = "Studio Medico Bianchi";
-    v.txtTelDent = "06 1234567";
-    v.txtIvaDent = "01234567890";
-    v.txtCodFiscDent = "BNCLRA70B41H501X";
-    v.txtCittaDent = "Roma";
-    v.txtProvDent = "RM";
-    v.txtIndirizzoDent = "Via Appia 12";
-    v.txtCapDent = "00179";
-    v.txtPaziente = "Rossi Mario";
-    v.txtComuneNasc = "Latina";
-    v.txtProvNasc = "LT";
-    v.txtDataNasc = "01/02/1980";
-    v.txtCodFisc = "RSSMRA80B01E472K";
-    v.txtComuneRes = "Frascati";
-    v.txtProvRes = "RM";
-    v.txtIndirizzo = "Piazza Marconi 3";
-    v.txtCapRes = "00044";
-    v.txtRecapito = "333 7654321";
-    v.txtPrivacy = "Laura Bianchi";
-    v.txtData = "15/12/2026";
-    v.txtLuogo = "Roma";
-    return v;
-}
+PrivacyFormValues ExpectedForm() { return test::KnownPrivacyForm(); }
 
 class PrivacyFormTest : public testing::Test {
-protected:
+  protected:
     PrivacyFormTest() : host(folder.path()), card(host) {
         test::ShowActive(card);
         const std::pair<const char*, const char*> cardTexts[] = {
-            {"txtPaziente", "  Rossi Mario "}, {"txtComuneNasc", "Latina"},      {"txtProvNasc", "LT"},
-            {"txtDataNasc", "01/02/1980"},     {"txtCodFisc", "RSSMRA80B01E472K"}, {"txtComuneRes", "Frascati "},
-            {"txtProvRes", "RM"},              {"txtIndirizzoRes", " Piazza Marconi 3"}, {"txtCapRes", "00044"},
-            {"txtRecapito", "333 7654321"},    {"txtProfessione", "Medico"},
+            {"txtPaziente", "  Rossi Mario "},
+            {"txtComuneNasc", "Latina"},
+            {"txtProvNasc", "LT"},
+            {"txtDataNasc", "01/02/1980"},
+            {"txtCodFisc", "RSSMRA80B01E472K"},
+            {"txtComuneRes", "Frascati "},
+            {"txtProvRes", "RM"},
+            {"txtIndirizzoRes", " Piazza Marconi 3"},
+            {"txtCapRes", "00044"},
+            {"txtRecapito", "333 7654321"},
+            {"txtProfessione", "Medico"},
         };
         for (const auto& [name, text] : cardTexts) EditIn(card, name).setText(QString::fromUtf8(text));
     }
@@ -119,12 +103,20 @@ TEST_F(PrivacyFormTest, CopiesThePatientFromTheCardTrimmedWithTodaysDateAndIsDes
         form = &window;
         EXPECT_EQ(window.parentWidget(), &card);
         const std::pair<const char*, const char*> expected[] = {
-            {"txtPaziente", "Rossi Mario"},  {"txtComuneNasc", "Latina"},      {"txtProvNasc", "LT"},
-            {"txtDataNasc", "01/02/1980"},   {"txtCodFisc", "RSSMRA80B01E472K"}, {"txtComuneRes", "Frascati"},
-            {"txtProvRes", "RM"},            {"txtIndirizzo", "Piazza Marconi 3"}, {"txtCapRes", "00044"},
-            {"txtRecapito", "333 7654321"},  {"txtData", "15/12/2026"},
+            {"txtPaziente", "Rossi Mario"},
+            {"txtComuneNasc", "Latina"},
+            {"txtProvNasc", "LT"},
+            {"txtDataNasc", "01/02/1980"},
+            {"txtCodFisc", "RSSMRA80B01E472K"},
+            {"txtComuneRes", "Frascati"},
+            {"txtProvRes", "RM"},
+            {"txtIndirizzo", "Piazza Marconi 3"},
+            {"txtCapRes", "00044"},
+            {"txtRecapito", "333 7654321"},
+            {"txtData", "15/12/2026"},
         };
-        for (const auto& [name, text] : expected) EXPECT_EQ(EditIn(window, name).text(), QString::fromUtf8(text)) << name;
+        for (const auto& [name, text] : expected)
+            EXPECT_EQ(EditIn(window, name).text(), QString::fromUtf8(text)) << name;
         // Nothing stored yet: the practice part is empty.
         for (const char* name : {"txtStudioDent", "txtPrivacy", "txtLuogo", "txtProvDent"}) {
             EXPECT_TRUE(EditIn(window, name).text().isEmpty()) << name;
@@ -257,10 +249,10 @@ TEST_F(PrivacyFormTest, ADocumentThatCannotBeWrittenGivesThePlainMessageAndKeeps
 
 TEST_F(PrivacyFormTest, ReturnWalksTheRingAndTheFocusedFieldIsHighlighted) {
     const char* const ring[] = {
-        "txtStudioDent", "txtTelDent",   "txtIvaDent",   "txtCodFiscDent", "txtCittaDent", "txtProvDent",
-        "txtIndirizzoDent", "txtCapDent", "txtPaziente", "txtComuneNasc",  "txtProvNasc",  "txtDataNasc",
-        "txtCodFisc",    "txtComuneRes", "txtProvRes",   "txtIndirizzo",   "txtCapRes",    "txtRecapito",
-        "txtPrivacy",    "txtData",      "txtLuogo",
+        "txtStudioDent",    "txtTelDent",   "txtIvaDent",  "txtCodFiscDent", "txtCittaDent", "txtProvDent",
+        "txtIndirizzoDent", "txtCapDent",   "txtPaziente", "txtComuneNasc",  "txtProvNasc",  "txtDataNasc",
+        "txtCodFisc",       "txtComuneRes", "txtProvRes",  "txtIndirizzo",   "txtCapRes",    "txtRecapito",
+        "txtPrivacy",       "txtData",      "txtLuogo",
     };
     InForm([&](QDialog& window) {
         Find<QWidget>(window, ring[0]).setFocus();

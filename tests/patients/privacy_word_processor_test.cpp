@@ -10,6 +10,7 @@
 
 #include "core/file_replacer.h"
 #include "patients/privacy_document.h"
+#include "patients/privacy_form_values.h"
 #include "support/temp_folder.h"
 
 namespace brevano {
@@ -23,10 +24,11 @@ QString WriterText(const QString& soffice, const test::TempFolder& folder, const
     const std::filesystem::path profile = folder / "profilo";
     const std::filesystem::path output = folder / "testo";
     QProcess process;
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(PathText(profile)).toString(),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                            QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), PathText(output),
-                            PathText(document)});
+    process.start(
+        soffice,
+        {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(PathText(profile)).toString(),
+         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
+         QStringLiteral("--outdir"), PathText(output), PathText(document)});
     process.waitForFinished(180000);
     return QString::fromUtf8(test::ReadBytes(output / "Modulo_Privacy.txt"));
 }
@@ -35,27 +37,10 @@ TEST(PrivacyDocumentInWriter, EveryValueStandsInItsSentenceAsTypedAndNoRtfShows)
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
 
-    PrivacyFormValues v;
+    PrivacyFormValues v = test::KnownPrivacyForm();
     v.txtStudioDent = "Studio {Bianchi} \\ Rossi";
-    v.txtTelDent = "06 1234567";
-    v.txtIvaDent = "01234567890";
-    v.txtCodFiscDent = "BNCLRA70B41H501X";
-    v.txtCittaDent = "Roma";
-    v.txtProvDent = "RM";
-    v.txtIndirizzoDent = "Via Appia 12";
-    v.txtCapDent = "00179";
     v.txtPaziente = "\xc5\x81ukasz Niccol\xc3\xb2";  // a letter Windows-1252 lacks, and one it has
-    v.txtComuneNasc = "Latina";
-    v.txtDataNasc = "01/02/1980";
-    v.txtCodFisc = "RSSMRA80B01E472K";
-    v.txtComuneRes = "Frascati";
-    v.txtProvRes = "RM";
-    v.txtIndirizzo = "Piazza Marconi 3";
-    v.txtCapRes = "00044";
-    v.txtRecapito = "333 7654321";
-    v.txtPrivacy = "Laura Bianchi";
-    v.txtData = "15/12/2026";
-    v.txtLuogo = "Roma";
+    v.txtProvNasc.clear();
     const test::TempFolder folder;
     const std::filesystem::path document = folder / "Modulo_Privacy.rtf";
     ASSERT_TRUE(ReplaceFileContents(document, PrivacyDocumentBytes(v)));
@@ -74,8 +59,9 @@ TEST(PrivacyDocumentInWriter, EveryValueStandsInItsSentenceAsTypedAndNoRtfShows)
         QStringLiteral("nonché Responsabile del trattamento"),
         QStringLiteral("(DPO) è lo Studio Medico, rappresentato dal Dott. Laura Bianchi, domiciliato per la carica"),
         QStringLiteral("all’Autorità di controllo"),
-        QStringLiteral("Io sottoscritto Łukasz Niccolò, nato a Latina () il 01/02/1980, residente a Frascati (RM), CAP: "
-                       "00044 in Piazza Marconi 3, codice fiscale: RSSMRA80B01E472K, esprimo il mio libero consenso"),
+        QStringLiteral(
+            "Io sottoscritto Łukasz Niccolò, nato a Latina () il 01/02/1980, residente a Frascati (RM), CAP: "
+            "00044 in Piazza Marconi 3, codice fiscale: RSSMRA80B01E472K, esprimo il mio libero consenso"),
         QStringLiteral("al Dottor Laura Bianchi esclusivamente per le attività di prevenzione"),
         QStringLiteral("\nRoma, 15/12/2026.\n"),
         QStringLiteral("Firma del Paziente per accettazione"),

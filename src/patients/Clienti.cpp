@@ -13,6 +13,8 @@
 #include "checks/PartitaIVA.h"
 #include "checks/codice_fiscale.h"
 #include "core/archive_result.h"
+#include "patients/AllegaCartella.h"
+#include "patients/Cartella.h"
 #include "patients/ExpClienti.h"
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
@@ -43,7 +45,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
     setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
     controls_ = BuildPatientCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 17> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 19> handlers = {{
         {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
         {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
         {"cmdSalva", &TfrmClienti::cmdSalvaClick},
@@ -55,6 +57,8 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
         {"btnEmail", &TfrmClienti::btnEmailClick},
         {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
         {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
+        {"cmdFile", &TfrmClienti::cmdFileClick},
+        {"cmdCartella", &TfrmClienti::cmdCartellaClick},
         {"cmdTrova", &TfrmClienti::cmdTrovaClick},
         {"cmdRicontatta", &TfrmClienti::cmdRicontattaClick},
         {"cmdStampa", &TfrmClienti::cmdStampaClick},
@@ -206,6 +210,22 @@ void TfrmClienti::OpenVatCheck(const QString& number) {
     TfrmPartitaIva check(host_, this);
     check.PrefillNumber(number);
     host_.ShowModal(check);
+}
+
+void TfrmClienti::cmdFileClick() {
+    TfrmAllegaCartella attachments(host_, controls_.attachments, this);
+    attachments.SetMode(QStringLiteral("clienti"));
+    attachments.CopyFromCard();
+    host_.ShowModal(attachments);
+}
+
+// The folder belongs to the record's place in the archive, so a card not yet stored has none.
+void TfrmClienti::cmdCartellaClick() {
+    const QString position = TrimBlanks(controls_.lblPosizione->text());
+    if (position.isEmpty()) return host_.ShowWarning(this, Text(messages::kFolderRefused));
+    TfrmCartella folder(host_, this);
+    folder.SetRecordNumber(position);
+    host_.ShowModal(folder);
 }
 
 void TfrmClienti::cmdTrovaClick() {

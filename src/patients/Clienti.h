@@ -47,6 +47,8 @@ private:
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
+    void cmdFileClick();
+    void cmdCartellaClick();
     void cmdTrovaClick();
     void cmdRicontattaClick();
     void cmdStampaClick();

@@ -19,6 +19,9 @@ inline constexpr std::string_view kDuplicateRefused =
 inline constexpr std::string_view kDuplicated =
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.";
+inline constexpr std::string_view kFolderRefused =
+    "Attenzione: l'associazione di una cartella ad un paziente può avvenire soltanto dopo che la scheda è stata "
+    "inserita in archivio.";
 inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
 
 inline constexpr std::string_view kInitialHint = "Pronto per archiviare una nuova scheda...";

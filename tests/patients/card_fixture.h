@@ -55,6 +55,14 @@ inline std::vector<TSchedaPaziente> StoredRecords(const std::filesystem::path& f
 class PatientCardTest : public testing::Test {
 protected:
     PatientCardTest() : host(folder.path()), window(host) { ShowActive(window); }
+    // A card whose program folder is the subfolder of the temporary folder given (UTF-8).
+    explicit PatientCardTest(std::string_view subfolder) : host(MadeFolder(folder / subfolder)), window(host) {
+        ShowActive(window);
+    }
+    static std::filesystem::path MadeFolder(const std::filesystem::path& path) {
+        std::filesystem::create_directories(path);
+        return path;
+    }
 
     QWidget& Control(const char* name) { return Find<QWidget>(window, name); }
     QLineEdit& Edit(const char* name) {

@@ -21,6 +21,8 @@
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "core/patient_archive.h"
+#include "patients/AllegaCartella.h"
+#include "patients/Cartella.h"
 #include "patients/Clienti.h"
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
@@ -204,6 +206,22 @@ const Shot kShots[] = {
          window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
          return window;
      }, {862, 560}},
+    {"attach_files", [](Host& host) {
+         auto window = Make<TfrmAllegaCartella>(host);
+         const std::pair<const char*, const char*> texts[] = {
+             {"txtFile01", "ECG_sotto_sforzo.pdf"}, {"txtDesc01", "Tracciato ECG del 10/12/2026"},
+             {"txtFile02", "Esami_sangue.pdf"}, {"txtDesc02", "Emocromo completo"},
+         };
+         for (const auto& [name, text] : texts) {
+             window->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+         }
+         return window;
+     }, {634, 534}},
+    {"patient_folder", [](Host& host) {
+         auto window = std::make_unique<TfrmCartella>(host);
+         window->SetRecordNumber(QStringLiteral("7"));
+         return std::unique_ptr<QWidget>(std::move(window));
+     }, {671, 545}},
     {"recontact_list", [](Host& host) {
          LaySamplePatients(host.ProgramFolder());
          return Make<TfrmRicontatta>(host);

@@ -1,0 +1,232 @@
+// The files attached to a card and the patient's own folder, driven from a real card whose
+// program folder has blanks in its path.
+#include <QDialog>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <functional>
+
+#include "patients/AllegaCartella.h"
+#include "patients/card_fixture.h"
+
+namespace brevano {
+namespace {
+
+using test::Find;
+
+const QString kOverwrite = QStringLiteral(
+    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
+    "Si vuole sovrascrivere il file esistente?");
+const QString kFolderRefused = QStringLiteral(
+    "Attenzione: l'associazione di una cartella ad un paziente può avvenire soltanto dopo che la scheda è stata "
+    "inserita in archivio.");
+
+class AttachmentsTest : public test::PatientCardTest {
+protected:
+    AttachmentsTest() : PatientCardTest("Studio medico Dott. Rossi") {}
+
+    std::filesystem::path Program() const { return host.ProgramFolder(); }
+    std::filesystem::path Attached(const char* name) const { return Program() / "Documenti_Allegati" / name; }
+    QString Native(const std::filesystem::path& path) const {
+        return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
+    }
+    // A file to attach, outside the program folder.
+    QString Outside(const char* name, std::string_view bytes) {
+        std::filesystem::create_directories(folder / "Scansioni");
+        test::WriteBytes(folder / "Scansioni" / name, bytes);
+        return Native(folder.path() / "Scansioni" / name);
+    }
+    // Opens the attach window from the card and runs steps in it.
+    void InAttachWindow(const std::function<void(QDialog&)>& steps) {
+        host.inTaskWindow.push_back(steps);
+        Click("cmdFile");
+    }
+    static void Press(QDialog& window, const char* name) {
+        QTest::mouseClick(&Find<QAbstractButton>(window, name), Qt::LeftButton);
+    }
+    static QString Text(QDialog& window, const char* name) { return Find<QLineEdit>(window, name).text(); }
+    QString Label(const char* name) { return Find<QLabel>(window, name).text(); }
+};
+
+TEST_F(AttachmentsTest, SfogliaCopiesAtOnceIntoANewFolderAndApriOpensTheQuotedCopy) {
+    host.chosenFiles.push_back(Outside("ECG 2026.pdf", "ecg trace"));
+    InAttachWindow([&](QDialog& attach) {
+        EXPECT_FALSE(Find<QPushButton>(attach, "btnApri01").isEnabled());
+        Press(attach, "btnSfoglia01");
+        EXPECT_EQ(Text(attach, "txtFile01"), QStringLiteral("ECG 2026.pdf"));
+        EXPECT_TRUE(Find<QPushButton>(attach, "btnApri01").isEnabled());
+        EXPECT_EQ(test::ReadBytes(Attached("ECG 2026.pdf")), "ecg trace") << "the copy is made before applying";
+        Press(attach, "btnApri01");
+    });
+    EXPECT_EQ(host.fileChooserTitles, std::vector<QString>{QStringLiteral("Selezionare il file da allegare:")});
+    EXPECT_EQ(host.opened, std::vector<QString>{u'"' + Native(Attached("ECG 2026.pdf")) + u'"'});
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(Label("lblFile01"), QString()) << "closing without applying leaves the card alone";
+}
+
+struct ExistingNameCase {
+    QMessageBox::StandardButton answer;
+    std::string expectedContents;
+};
+
+TEST_F(AttachmentsTest, AnExistingNameAsksAndOnlyYesReplacesTheFile) {
+    const std::vector<ExistingNameCase> cases = {{QMessageBox::No, "old scan"}, {QMessageBox::Yes, "new scan"}};
+    for (const ExistingNameCase& c : cases) {
+        std::filesystem::create_directories(Attached("").parent_path());
+        test::WriteBytes(Attached("rx.jpg"), "old scan");
+        host.chosenFiles.push_back(Outside("rx.jpg", "new scan"));
+        host.answers.push_back(c.answer);
+        host.messages.clear();
+        host.opened.clear();
+        InAttachWindow([&](QDialog& attach) {
+            Press(attach, "btnSfoglia02");
+            EXPECT_EQ(Text(attach, "txtFile02"), QStringLiteral("rx.jpg"));
+            Press(attach, "btnApri02");
+        });
+        EXPECT_EQ(host.messages, (std::vector<test::RecordedMessage>{{MessageKind::Question, kOverwrite}}));
+        EXPECT_EQ(test::ReadBytes(Attached("rx.jpg")), c.expectedContents);
+        EXPECT_EQ(host.opened, std::vector<QString>{u'"' + Native(Attached("rx.jpg")) + u'"'});
+    }
+}
+
+TEST_F(AttachmentsTest, ChoosingTheAttachedFileItselfAndReplacingItKeepsItWhole) {
+    std::filesystem::create_directories(Attached("").parent_path());
+    test::WriteBytes(Attached("referto.pdf"), "the only copy");
+    host.chosenFiles.push_back(Native(Attached("referto.pdf")));
+    InAttachWindow([&](QDialog& attach) { Press(attach, "btnSfoglia01"); });
+    EXPECT_EQ(test::ReadBytes(Attached("referto.pdf")), "the only copy");
+}
+
+TEST_F(AttachmentsTest, CancellingTheChooserChangesNothing) {
+    Find<QLabel>(window, "lblFile03").setText(QStringLiteral("  esami.pdf "));
+    InAttachWindow([&](QDialog& attach) {
+        Press(attach, "btnSfoglia03");
+        EXPECT_EQ(Text(attach, "txtFile03"), QStringLiteral("esami.pdf"));
+    });
+    EXPECT_EQ(host.fileChooserTitles.size(), 1u);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(std::filesystem::exists(Attached("").parent_path()));
+}
+
+TEST_F(AttachmentsTest, AFailedCopyIsReportedAndTheSlotKeepsTheName) {
+    host.chosenFiles.push_back(Native(folder.path() / "vanished.pdf"));
+    InAttachWindow([&](QDialog& attach) {
+        Press(attach, "btnSfoglia01");
+        EXPECT_EQ(Text(attach, "txtFile01"), QStringLiteral("vanished.pdf"));
+    });
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.contains(QStringLiteral("vanished.pdf")));
+    EXPECT_FALSE(std::filesystem::exists(Attached("vanished.pdf")));
+}
+
+TEST_F(AttachmentsTest, OpeningShowsTheCardsSlotsTrimmedAndEnablesApriOnlyForNamedOnes) {
+    Find<QLabel>(window, "lblFile02").setText(QStringLiteral(" analisi.pdf  "));
+    Find<QLabel>(window, "lblDesc02").setText(QStringLiteral(" Emocromo "));
+    Find<QLabel>(window, "lblFile03").setText(QStringLiteral("   "));
+    InAttachWindow([&](QDialog& attach) {
+        EXPECT_EQ(Find<QLabel>(attach, "lblMemory").text(), QStringLiteral("clienti"));
+        EXPECT_EQ(Text(attach, "txtFile02"), QStringLiteral("analisi.pdf"));
+        EXPECT_EQ(Text(attach, "txtDesc02"), QStringLiteral("Emocromo"));
+        EXPECT_FALSE(Find<QPushButton>(attach, "btnApri01").isEnabled());
+        EXPECT_TRUE(Find<QPushButton>(attach, "btnApri02").isEnabled());
+        EXPECT_FALSE(Find<QPushButton>(attach, "btnApri03").isEnabled());
+        Press(attach, "imgCancella02");
+        EXPECT_EQ(Text(attach, "txtFile02"), QString());
+        EXPECT_FALSE(Find<QPushButton>(attach, "btnApri02").isEnabled());
+    });
+}
+
+TEST_F(AttachmentsTest, AnEmptiedSlotReachesTheArchiveOnlyWithTheNextSaveAndKeepsItsDescription) {
+    FillRequired();
+    Click("cmdSalva");
+    Find<QLabel>(window, "lblFile01").setText(QStringLiteral("vecchio.pdf"));
+    Find<QLabel>(window, "lblDesc01").setText(QStringLiteral("Visita 2025"));
+    Click("cmdSalva");
+    std::filesystem::create_directories(Attached("").parent_path());
+    test::WriteBytes(Attached("vecchio.pdf"), "kept");
+
+    InAttachWindow([&](QDialog& attach) {
+        Press(attach, "imgCancella01");
+        Find<QLineEdit>(attach, "txtDesc02").setText(QStringLiteral("  Nuova nota "));
+        Press(attach, "btnApplica");
+        EXPECT_FALSE(attach.isVisible());
+    });
+    EXPECT_EQ(Label("lblFile01"), QString());
+    EXPECT_EQ(Label("lblDesc02"), QStringLiteral("Nuova nota"));
+    ASSERT_EQ(test::StoredRecords(Program())[0].Text(PatientField::File01), "vecchio.pdf") << "not saved yet";
+
+    Click("cmdSalva");
+    const TSchedaPaziente stored = test::StoredRecords(Program())[0];
+    EXPECT_EQ(stored.Text(PatientField::File01), "");
+    EXPECT_EQ(stored.Text(PatientField::Desc01), "Visita 2025");
+    EXPECT_EQ(stored.Text(PatientField::Desc02), "Nuova nota");
+    EXPECT_EQ(test::ReadBytes(Attached("vecchio.pdf")), "kept") << "the program never deletes an attachment";
+}
+
+TEST_F(AttachmentsTest, AnnullaAndAnyOtherModeLeaveTheCardsLabelsAlone) {
+    Find<QLabel>(window, "lblDesc01").setText(QStringLiteral("Prima"));
+    InAttachWindow([&](QDialog& attach) {
+        Find<QLineEdit>(attach, "txtDesc01").setText(QStringLiteral("Cambiata"));
+        Press(attach, "btnAnnulla");
+    });
+    EXPECT_EQ(Label("lblDesc01"), QStringLiteral("Prima"));
+
+    TfrmAllegaCartella other(host, {&Find<QLabel>(window, "lblFile01"), &Find<QLabel>(window, "lblFile02"),
+                                    &Find<QLabel>(window, "lblFile03"), &Find<QLabel>(window, "lblDesc01"),
+                                    &Find<QLabel>(window, "lblDesc02"), &Find<QLabel>(window, "lblDesc03")});
+    other.SetMode(QStringLiteral("certificati"));
+    other.show();
+    Find<QLineEdit>(other, "txtDesc01").setText(QStringLiteral("Cambiata"));
+    Press(other, "btnApplica");
+    EXPECT_EQ(Label("lblDesc01"), QStringLiteral("Prima"));
+    EXPECT_TRUE(other.isVisible());
+}
+
+TEST_F(AttachmentsTest, TheFolderOfANewCardIsRefused) {
+    Click("cmdCartella");
+    EXPECT_EQ(host.messages, (std::vector<test::RecordedMessage>{{MessageKind::Warning, kFolderRefused}}));
+    EXPECT_TRUE(host.modalCaptions.empty());
+}
+
+TEST_F(AttachmentsTest, ApriCartellaCreatesThePatientFolderOnceAndOpensItQuoted) {
+    test::StoreRecords(Program(), {test::RequiredRecord("Primo"), test::RequiredRecord("Secondo")});
+    Click("cmdUltimo");
+    for (int time = 0; time < 2; ++time) {
+        bool closedByOpening = false;
+        host.inTaskWindow.push_back([&](QDialog& folderWindow) {
+            EXPECT_EQ(Find<QLabel>(folderWindow, "lblMemory").text(), QStringLiteral("2"));
+            Press(folderWindow, "btnApriCartella");
+            closedByOpening = !folderWindow.isVisible();
+        });
+        Click("cmdCartella");
+        EXPECT_TRUE(closedByOpening);
+        if (time == 0) test::WriteBytes(Program() / "Paziente_2" / "esame.pdf", "kept");
+    }
+    EXPECT_EQ(host.modalCaptions,
+              std::vector<QString>(2, QStringLiteral(" Gestione cartella abbinata alla scheda corrente")));
+    const QString quoted = u'"' + Native(Program() / "Paziente_2") + u'"';
+    EXPECT_EQ(host.opened, (std::vector<QString>{quoted, quoted}));
+    EXPECT_EQ(test::ReadBytes(Program() / "Paziente_2" / "esame.pdf"), "kept");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(AttachmentsTest, AFolderThatCannotBeMadeIsReportedAndTheWindowStaysOpen) {
+    test::StoreRecords(Program(), {test::RequiredRecord("Primo")});
+    Click("cmdPrimo");
+    test::WriteBytes(Program() / "Paziente_1", "a file where the folder should be");
+    bool stayedOpen = false;
+    host.inTaskWindow.push_back([&](QDialog& folderWindow) {
+        Press(folderWindow, "btnApriCartella");
+        stayedOpen = folderWindow.isVisible();
+    });
+    Click("cmdCartella");
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.startsWith(QStringLiteral("Impossibile creare la cartella del paziente:")));
+    EXPECT_TRUE(host.opened.empty());
+}
+
+}  // namespace
+}  // namespace brevano

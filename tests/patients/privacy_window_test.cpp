@@ -17,6 +17,7 @@
 #include "core/practice_settings.h"
 #include "patients/Clienti.h"
 #include "patients/Privacy.h"
+#include "patients/card_print.h"
 #include "patients/privacy_document.h"
 #include "patients/privacy_form_values.h"
 #include "support/scripted_host.h"
@@ -289,18 +290,22 @@ TEST_F(PrivacyFormTest, TypingFollowsTheFieldsRules) {
     });
 }
 
-TEST_F(PrivacyFormTest, TheProvincesOfTheCardStayWithNoListEntrySelected) {
-    auto& cardProvince = Find<QComboBox>(card, "txtProvNasc");
-    cardProvince.setCurrentIndex(cardProvince.findText(QStringLiteral("LT")));
-    InForm([](QDialog& window) {
-        for (const char* name : {"txtProvNasc", "txtProvRes", "txtProvDent"}) {
-            const auto& province = Find<QComboBox>(window, name);
-            EXPECT_EQ(province.currentIndex(), -1) << name;
-            EXPECT_EQ(province.lineEdit()->maxLength(), 2) << name;
-        }
-        EXPECT_EQ(Find<QComboBox>(window, "txtProvNasc").currentText(), QStringLiteral("LT"));
-        EXPECT_EQ(Find<QComboBox>(window, "txtProvRes").currentText(), QStringLiteral("RM"));
-    });
+TEST_F(PrivacyFormTest, ShowingLimitsTheProvincesToTwoAndClearsTheirSelectionKeepingTheirText) {
+    test::WriteBytes(folder / "Talmiro.ini", "[Modulo Privacy]\r\nProvincia Sede=LT\r\n");
+    TfrmPrivacy window(host, &card);
+    window.FillFromCard(ControlTextsOf(card), QDate(2026, 12, 15));
+    for (const char* name : {"txtProvNasc", "txtProvRes", "txtProvDent"}) {
+        auto& province = Find<QComboBox>(window, name);
+        province.setCurrentIndex(province.findText(QStringLiteral("LT")));
+        province.lineEdit()->setMaxLength(5);
+    }
+    test::ShowActive(window);
+    for (const char* name : {"txtProvNasc", "txtProvRes", "txtProvDent"}) {
+        const auto& province = Find<QComboBox>(window, name);
+        EXPECT_EQ(province.currentIndex(), -1) << name;
+        EXPECT_EQ(province.currentText(), QStringLiteral("LT")) << name;
+        EXPECT_EQ(province.lineEdit()->maxLength(), 2) << name;
+    }
 }
 
 }  // namespace

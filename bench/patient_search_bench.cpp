@@ -6,12 +6,10 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <iostream>
-#include <random>
-#include <system_error>
 
-#include "archive_generator.h"
+#include "bench_application.h"
 #include "core/patient_archive.h"
+#include "generated_folder.h"
 #include "patients/TrovaClienti.h"
 #include "patients/summary_line.h"
 #include "ui/desktop_host.h"
@@ -22,41 +20,10 @@ namespace {
 
 constexpr std::int32_t kCards = 100'000;
 
-// The same cards RawRead reads (same count, same seed), in a folder of their own.
-class SearchFolder {
-  public:
-    SearchFolder() {
-        path_ =
-            std::filesystem::temp_directory_path() / ("brevano-bench-search-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(path_);
-        if (!GenerateArchive(path_, GeneratedArchive::Patients, kCards)) {
-            std::cerr << "cannot generate the archive\n";
-            std::exit(1);
-        }
-    }
-    ~SearchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
-// The windows need an application; the benchmark has no screen.
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "brevano_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication application(argc, argv);
-    return application;
-}
-
 DesktopHost& SearchHost() {
-    Application();
-    static const SearchFolder folder;
+    BenchApplication();
+    // The same cards RawRead reads (same count, same seed), in a folder of their own.
+    static const GeneratedFolder folder(GeneratedArchive::Patients, kCards);
     static DesktopHost host(folder.path());
     return host;
 }

@@ -3,15 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <iostream>
-#include <random>
 #include <string>
-#include <system_error>
-#include <vector>
 
-#include "archive_generator.h"
 #include "core/field.h"
-#include "core/native_file.h"
 #include "core/patient_archive.h"
+#include "generated_folder.h"
 #include "ratio_reporter.h"
 
 namespace brevano::bench {
@@ -21,32 +17,8 @@ constexpr std::int32_t kCards = 100'000;
 // The chunk RecordArchive::Scan reads at once.
 constexpr std::size_t kChunkBytes = 64 * PatientLayout::kSize;
 
-// A program folder holding the generated archive, made on first use and removed at exit.
-class GeneratedFolder {
-  public:
-    GeneratedFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("brevano-bench-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(path_);
-        if (const ArchiveStatus status = GenerateArchive(path_, GeneratedArchive::Patients, kCards);
-            !status) {
-            std::cerr << "cannot generate the archive: " << DescribeArchiveFailure(status.failure())
-                      << '\n';
-            std::exit(1);
-        }
-    }
-    ~GeneratedFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 const std::filesystem::path& ArchiveFolder() {
-    static const GeneratedFolder folder;
+    static const GeneratedFolder folder(GeneratedArchive::Patients, kCards);
     return folder.path();
 }
 
@@ -80,22 +52,7 @@ void DecodingScan(benchmark::State& state) {
 
 void RawRead(benchmark::State& state) {
     const std::filesystem::path file = PatientArchivePath(ArchiveFolder());
-    std::vector<char> chunk(kChunkBytes);
-    for (auto _ : state) {
-        std::optional<NativeFile> opened = NativeFile::Open(file, NativeFile::Mode::ReadExisting);
-        const std::optional<std::uint64_t> size = opened ? opened->Size() : std::nullopt;
-        if (!size) {
-            state.SkipWithError("cannot open the archive");
-            break;
-        }
-        for (std::uint64_t offset = 0; offset < *size; offset += kChunkBytes) {
-            const std::size_t length = std::min<std::uint64_t>(kChunkBytes, *size - offset);
-            if (!opened->ReadAt(offset, std::span<char>(chunk.data(), length)))
-                state.SkipWithError("read failed");
-        }
-        benchmark::DoNotOptimize(chunk.data());
-        opened->Close();
-    }
+    for (auto _ : state) ReadRaw(state, file, kChunkBytes);
     CountArchiveBytes(state);
 }
 

@@ -1,12 +1,14 @@
 #include "certificates/ExpCertificati.h"
 
-#include "ui/window_look.h"
+#include "exports/certificate_export.h"
 
 namespace brevano {
 
-TfrmExpCertificati::TfrmExpCertificati(Host&, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmExpCertificati"));
-    SetUpFixedWindow(this, QString::fromUtf8(" Esporta archivio certificati medici in Excel"), QSize(862, 560));
-}
+TfrmExpCertificati::TfrmExpCertificati(Host& host, QWidget* parent)
+    : ExportWindow(
+          host, CertificateExport(),
+          {QStringLiteral("frmExpCertificati"), QStringLiteral(" Esporta archivio certificati medici in Excel"),
+           QStringLiteral(":/art/export_banner_certificates.svg"), HelpTopic::CertificateExport},
+          parent) {}
 
 }  // namespace brevano

@@ -1,15 +1,13 @@
-// TfrmExpCertificati: the certificate archive export.
+// TfrmExpCertificati: the whole certificate archive in a grid, exported as "Certificati.xls".
 #pragma once
 
-#include <QDialog>
-
-#include "ui/host.h"
+#include "exports/export_window.h"
 
 namespace brevano {
 
-class TfrmExpCertificati final : public QDialog {
+class TfrmExpCertificati final : public ExportWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmExpCertificati(Host& host, QWidget* parent = nullptr);
 };
 

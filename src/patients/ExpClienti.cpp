@@ -1,12 +1,13 @@
 #include "patients/ExpClienti.h"
 
-#include "ui/window_look.h"
+#include "exports/patient_export.h"
 
 namespace brevano {
 
-TfrmExpClienti::TfrmExpClienti(Host&, QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmExpClienti"));
-    SetUpFixedWindow(this, QString::fromUtf8(" Esporta archivio pazienti in Excel"), QSize(862, 560));
-}
+TfrmExpClienti::TfrmExpClienti(Host& host, QWidget* parent)
+    : ExportWindow(host, PatientExport(),
+                   {QStringLiteral("frmExpClienti"), QStringLiteral(" Esporta archivio pazienti in Excel"),
+                    QStringLiteral(":/art/export_banner_patients.svg"), HelpTopic::PatientExport},
+                   parent) {}
 
 }  // namespace brevano

@@ -1,15 +1,13 @@
-// TfrmExpClienti: the patient archive export.
+// TfrmExpClienti: the whole patient archive in a grid, exported as "Pazienti.xls".
 #pragma once
 
-#include <QDialog>
-
-#include "ui/host.h"
+#include "exports/export_window.h"
 
 namespace brevano {
 
-class TfrmExpClienti final : public QDialog {
+class TfrmExpClienti final : public ExportWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmExpClienti(Host& host, QWidget* parent = nullptr);
 };
 

@@ -1,0 +1,10 @@
+// The patient archive export: "Pazienti.xls", worksheet "Archivio Pazienti".
+#pragma once
+
+#include "exports/export_definition.h"
+
+namespace brevano {
+
+const ExportDefinition& PatientExport();
+
+}  // namespace brevano

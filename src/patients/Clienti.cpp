@@ -16,6 +16,7 @@
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
 #include "patients/ExpClienti.h"
+#include "patients/Privacy.h"
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
 #include "patients/card_archive.h"
@@ -45,7 +46,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
     setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
     controls_ = BuildPatientCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 19> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 20> handlers = {{
         {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
         {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
         {"cmdSalva", &TfrmClienti::cmdSalvaClick},
@@ -57,6 +58,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
         {"btnEmail", &TfrmClienti::btnEmailClick},
         {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
         {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
+        {"btnPrivacy", &TfrmClienti::btnPrivacyClick},
         {"cmdFile", &TfrmClienti::cmdFileClick},
         {"cmdCartella", &TfrmClienti::cmdCartellaClick},
         {"cmdTrova", &TfrmClienti::cmdTrovaClick},
@@ -205,6 +207,9 @@ void TfrmClienti::btnCodFiscClick() {
 }
 
 void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(TrimBlanks(FieldOf(PatientField::PartitaIva).edit->text())); }
+
+// Any card will do, stored or not: the form takes what the card shows.
+void TfrmClienti::btnPrivacyClick() { ShowPrivacyForm(host_, *this); }
 
 void TfrmClienti::OpenVatCheck(const QString& number) {
     TfrmPartitaIva check(host_, this);

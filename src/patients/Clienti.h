@@ -47,6 +47,7 @@ private:
     void btnEmailClick();
     void btnCodFiscClick();
     void btnPartitaIvaClick();
+    void btnPrivacyClick();
     void cmdFileClick();
     void cmdCartellaClick();
     void cmdTrovaClick();

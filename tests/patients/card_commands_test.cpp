@@ -149,6 +149,7 @@ TEST_F(CommandsTest, TheWindowCommandsOpenTheirWindowModallyOwnedByTheCard) {
         {"cmdEsporta", QStringLiteral(" Esporta archivio pazienti in Excel"), nullptr, {}},
         {"cmdGuida", QStringLiteral(" Guida all'utilizzo del software"), "lblTitolo",
          QStringLiteral("App Archivio Pazienti")},
+        {"btnPrivacy", QStringLiteral(" Esporta e stampa Modulo Privacy"), nullptr, {}},
     };
     for (const OpeningCase& c : cases) {
         host.modalCaptions.clear();

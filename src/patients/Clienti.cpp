@@ -19,8 +19,8 @@
 #include "patients/Privacy.h"
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
-#include "patients/card_archive.h"
 #include "patients/card_print.h"
+#include "patients/record_card_actions.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
 #include "ui/picture_button.h"
@@ -160,7 +160,7 @@ void TfrmClienti::cmdSalvaClick() {
         }
     }
     const std::optional<std::int32_t> position = Position();
-    const ArchiveResult<std::int32_t> saved = SavePatientCard(host_.ProgramFolder(), position, CollectPatientCard());
+    const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, CollectPatientCard());
     if (!saved) return ShowArchiveError();
     controls_.lblPosizione->setText(QString::number(*saved));
     host_.ShowInformation(this, Text(position ? messages::kUpdated : messages::kInserted));
@@ -170,13 +170,14 @@ void TfrmClienti::cmdDuplicaClick() {
     if (!Position()) return host_.ShowWarning(this, Text(messages::kDuplicateRefused));
     for (QLabel* label : controls_.attachments) label->clear();
     controls_.lblPosizione->clear();
-    if (!TouchPatientArchive(host_.ProgramFolder())) return ShowArchiveError();
+    if (!TouchArchive<PatientLayout>(host_.ProgramFolder())) return ShowArchiveError();
     FieldOf(PatientField::Paziente).control->setFocus();
     host_.ShowInformation(this, Text(messages::kDuplicated));
 }
 
 void TfrmClienti::Navigate(CardMove move) {
-    const ArchiveResult<NavigationResult> result = NavigatePatientArchive(host_.ProgramFolder(), move, Position());
+    const ArchiveResult<CardNavigation<PatientLayout>> result =
+        NavigateArchive<PatientLayout>(host_.ProgramFolder(), move, Position());
     if (!result) return ShowArchiveError();
     switch (result->step.kind) {
         case NavigationStep::Kind::Stay: return;

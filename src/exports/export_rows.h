@@ -26,21 +26,27 @@ template <typename Layout>
 ArchiveStatus ReadExportRows(const std::filesystem::path& programFolder,
                              std::span<const ExportColumn<typename Layout::Field>> columns, ExportRows& rows) {
     rows = {};
-    ArchiveResult<RecordArchive<Layout>> archive = RecordArchive<Layout>::Open(programFolder, ArchiveAccess::Read);
-    if (!archive) return archive.failure();
-    const ArchiveResult<std::int32_t> count = archive->Count();
-    if (!count) return count.failure();
-    rows.cells.assign(static_cast<std::size_t>(*count), SpreadsheetRow(columns.size()));
-    for (std::int32_t number = 1; number <= *count; ++number) {
-        const auto record = archive->Read(number);
-        if (!record) return record.failure();
+    std::int32_t count = 0;
+    {
+        ArchiveResult<RecordArchive<Layout>> archive = RecordArchive<Layout>::Open(programFolder, ArchiveAccess::Read);
+        if (!archive) return archive.failure();
+        const ArchiveResult<std::int32_t> counted = archive->Count();
+        if (!counted) return counted.failure();
+        count = *counted;
+        if (ArchiveStatus closed = archive->Close(); !closed) return closed;
+    }
+    rows.cells.assign(static_cast<std::size_t>(count), SpreadsheetRow(columns.size()));
+    // One scan reads the records in runs: a read per record costs more than the decoding.
+    return RecordArchive<Layout>::Scan(programFolder, [&](std::int32_t number, const auto& record) {
+        // Cards stored since the count wait for the next showing.
+        if (number > count) return false;
         SpreadsheetRow& row = rows.cells[static_cast<std::size_t>(number - 1)];
         for (std::size_t column = 0; column < columns.size(); ++column) {
-            row[column] = CellText(*record, columns[column].source);
+            row[column] = CellText(record, columns[column].source);
         }
         rows.filled = number;
-    }
-    return archive->Close();
+        return true;
+    });
 }
 
 // The definition of an export over the archive of Layout, from its column table.

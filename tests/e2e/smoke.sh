@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in a fresh program folder on a virtual display, driven as a person would:
-# a wrong password, the right one, the launcher, and the exit.
+# a wrong password, the right one, the launcher, a patient card saved into the archive, and the
+# exit.
 #   smoke.sh BREVANO_BINARY PASSWORD_FILE PASSWORD
 set -euo pipefail
 binary=$1 password_file=$2 password=$3
@@ -56,6 +57,32 @@ type_into "$password_window" "$password"
 launcher=$(visible_window " Brevano") || fail "the right password did not bring the launcher"
 for _ in $(seq 50); do not_visible " Brevano - Autenticazione" && break; sleep 0.1; done
 not_visible " Brevano - Autenticazione" || fail "the password window is still visible"
+
+# Clicks the point x, y of the 995 x 692 container centred in window $1.
+click_in_container() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --window "$1" $(( (WIDTH - 995) / 2 + $2 )) $(( (HEIGHT - 692) / 2 + $3 )) click 1
+}
+# Clicks into the field at x, y of window $1's container and types $4 there.
+type_in_field() { click_in_container "$1" "$2" "$3"; xdotool type --delay 30 "$4"; }
+
+click_in_container "$launcher" 250 558
+card=$(visible_window " Brevano - Archivio Pazienti") || fail "the patient archive did not open"
+xdotool windowfocus --sync "$card"
+type_in_field "$card" 200 53 "Rossi Mario"
+type_in_field "$card" 300 101 "333 1234567"
+type_in_field "$card" 200 325 "rssmra80a01h501u"
+click_in_container "$card" 888 124
+message=$(visible_window "Brevano") || fail "saving the card brought no message"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+[[ $(stat -c %s "$folder/Pazienti.pro" 2>/dev/null) == 4436 ]] || fail "the archive does not hold one card"
+grep -q "Rossi Mario" "$folder/Pazienti.pro" || fail "the saved card does not hold the name typed"
+grep -q "RSSMRA80A01H501U" "$folder/Pazienti.pro" || fail "the fiscal code was not saved in upper case"
+click_in_container "$card" 888 475
+for _ in $(seq 50); do not_visible " Brevano - Archivio Pazienti" && break; sleep 0.1; done
+not_visible " Brevano - Archivio Pazienti" || fail "the patient card did not close"
+launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
 
 # The exit picture sits at 960, 662 (17 x 18) in the 995 x 692 container centred in the window.
 eval "$(xdotool getwindowgeometry --shell "$launcher")"

@@ -10,12 +10,18 @@
 #include <utility>
 #include <vector>
 
+#include "certificates/ExpCertificati.h"
+#include "certificates/MenuPrescrizioni.h"
+#include "certificates/Selezionate.h"
+#include "certificates/StampaCertificato.h"
+#include "certificates/TrovaCertificati.h"
 #include "certificates/certificate_card_messages.h"
 #include "certificates/certificate_card_rules.h"
 #include "core/practice_settings.h"
 #include "patients/TrovaClienti.h"
 #include "patients/record_card_actions.h"
 #include "ui/formats.h"
+#include "ui/help_page.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
 #include "ui/window_look.h"
@@ -38,7 +44,7 @@ TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent),
     setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
     controls_ = BuildCertificateCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 9> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 15> handlers = {{
         {"cmdNuovo", &TfrmCertificati::cmdNuovoClick},
         {"cmdDuplica", &TfrmCertificati::cmdDuplicaClick},
         {"cmdSalva", &TfrmCertificati::cmdSalvaClick},
@@ -48,6 +54,12 @@ TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent),
         {"cmdAvanti", &TfrmCertificati::cmdAvantiClick},
         {"cmdUltimo", &TfrmCertificati::cmdUltimoClick},
         {"impPaziente", &TfrmCertificati::impPazienteClick},
+        {"cmdTrova", &TfrmCertificati::cmdTrovaClick},
+        {"cmdAnteprima", &TfrmCertificati::cmdAnteprimaClick},
+        {"cmdStampa", &TfrmCertificati::cmdStampaClick},
+        {"cmdDaCompletare", &TfrmCertificati::cmdDaCompletareClick},
+        {"cmdEsporta", &TfrmCertificati::cmdEsportaClick},
+        {"cmdGuida", &TfrmCertificati::cmdGuidaClick},
     }};
     for (const auto& [name, handler] : handlers) {
         connect(container->findChild<PictureButton*>(QString::fromLatin1(name)), &PictureButton::clicked, this,
@@ -190,6 +202,37 @@ void TfrmCertificati::impPazienteClick() {
     search.SetMode(QStringLiteral("certificati"));
     host_.ShowModal(search);
 }
+
+// Each task window is made for this one use, shown modally and destroyed on return.
+void TfrmCertificati::cmdTrovaClick() {
+    TfrmTrovaCertificati search(host_, *this, this);
+    search.SetMode(QStringLiteral("certificati"));
+    host_.ShowModal(search);
+}
+
+void TfrmCertificati::cmdAnteprimaClick() {
+    if (!MayPrint(PrintCommand::Preview)) return;
+    TfrmMenuPrescrizioni preview(host_, *this, this);
+    host_.ShowModal(preview);
+}
+
+void TfrmCertificati::cmdStampaClick() {
+    if (!MayPrint(PrintCommand::Print)) return;
+    TfrmStampaCertificato print(host_, *this, this);
+    host_.ShowModal(print);
+}
+
+void TfrmCertificati::cmdDaCompletareClick() {
+    TfrmSelezionate toComplete(host_, *this, this);
+    host_.ShowModal(toComplete);
+}
+
+void TfrmCertificati::cmdEsportaClick() {
+    TfrmExpCertificati window(host_, this);
+    host_.ShowModal(window);
+}
+
+void TfrmCertificati::cmdGuidaClick() { ShowHelpPage(host_, this, HelpTopic::CertificateIssuing); }
 
 void TfrmCertificati::cmdEsciClick() { close(); }
 

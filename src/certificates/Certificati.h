@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "certificates/certificate_card_builder.h"
+#include "certificates/certificate_targets.h"
 #include "core/certificate_record.h"
 #include "patients/card_navigation.h"
 #include "patients/patient_targets.h"
@@ -16,7 +17,10 @@ namespace brevano {
 
 enum class PrintCommand { Preview, Print };
 
-class TfrmCertificati final : public QWidget, public PersonImportTarget {
+class TfrmCertificati final : public QWidget,
+                              public PersonImportTarget,
+                              public CertificateCardTarget,
+                              public CertificateTextSource {
     Q_OBJECT
 public:
     explicit TfrmCertificati(Host& host, QWidget* parent = nullptr);
@@ -25,12 +29,12 @@ public:
     // focus in the name. The practice, doctor and place of issue stay.
     void ClearCertificateCard();
     // Shows record as the archive's record n.
-    void ShowCertificateRecord(const TSchedaCertificato& record, int n);
+    void ShowCertificateRecord(const TSchedaCertificato& record, int n) override;
     TSchedaCertificato CollectCertificateCard() const;
     // Sets the four person fields the patient search hands over; the record number stays.
     void ImportPerson(const PersonImport& person) override;
     // The field's text as shown, saved or not: what the print dialogs fill the report with.
-    QString FieldText(CertificateField field) const;
+    QString FieldText(CertificateField field) const override;
     // The guard of the preview and print commands: false, after its warning, while the card
     // has no record number.
     bool MayPrint(PrintCommand command);
@@ -56,6 +60,12 @@ private:
     void cmdAvantiClick();
     void cmdUltimoClick();
     void impPazienteClick();
+    void cmdTrovaClick();
+    void cmdAnteprimaClick();
+    void cmdStampaClick();
+    void cmdDaCompletareClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick();
 
     void Navigate(CardMove move);
     std::optional<std::int32_t> Position() const;

@@ -1,12 +1,26 @@
 #include "certificates/MenuPrescrizioni.h"
 
-#include "ui/window_look.h"
+#include "ui/report_output.h"
 
 namespace brevano {
 
-TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(Host&, QWidget* parent) : QDialog(parent) {
+TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(Host& host, QWidget* owner) : TfrmMenuPrescrizioni(host, nullptr, owner) {}
+
+TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(Host& host, const CertificateTextSource& window, QWidget* owner)
+    : TfrmMenuPrescrizioni(host, &window, owner) {}
+
+TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(Host& host, const CertificateTextSource* window, QWidget* owner)
+    : CertificateOutputDialog(host, window,
+                              {QStringLiteral(" Anteprima di stampa"), QStringLiteral("Mostra anteprima"),
+                               QStringLiteral(":/art/cert_anteprima.svg"),
+                               QStringLiteral("L'operazione mostra in anteprima i dati che compariranno nella stampa."
+                                              "\n\nPremere Mostra anteprima per visualizzare il documento sullo "
+                                              "schermo prima di stamparlo su carta.")},
+                              owner) {
     setObjectName(QStringLiteral("frmMenuPrescrizioni"));
-    SetUpFixedWindow(this, QString::fromUtf8(" Anteprima di stampa"), QSize(362, 287));
 }
+
+// Waits until the preview window is closed.
+void TfrmMenuPrescrizioni::Output(const Report& prepared) { PreviewReport(host_, this, prepared); }
 
 }  // namespace brevano

@@ -1,16 +1,23 @@
-// TfrmMenuPrescrizioni: the certificate print preview.
+// TfrmMenuPrescrizioni: shows the certificate, as the certificate window shows it, in the
+// preview window, from which it can also be printed.
 #pragma once
 
-#include <QDialog>
-
-#include "ui/host.h"
+#include "certificates/certificate_output_dialog.h"
 
 namespace brevano {
 
-class TfrmMenuPrescrizioni final : public QDialog {
+class TfrmMenuPrescrizioni final : public CertificateOutputDialog {
     Q_OBJECT
-public:
-    explicit TfrmMenuPrescrizioni(Host& host, QWidget* parent = nullptr);
+  public:
+    // Without a certificate window, as the program creates it at start: the button only closes.
+    explicit TfrmMenuPrescrizioni(Host& host, QWidget* owner = nullptr);
+    TfrmMenuPrescrizioni(Host& host, const CertificateTextSource& window, QWidget* owner = nullptr);
+
+  protected:
+    void Output(const Report& prepared) override;
+
+  private:
+    TfrmMenuPrescrizioni(Host& host, const CertificateTextSource* window, QWidget* owner);
 };
 
 }  // namespace brevano

@@ -1,12 +1,36 @@
 #include "certificates/StampaCertificato.h"
 
-#include "ui/window_look.h"
+#include "ui/report_output.h"
 
 namespace brevano {
+namespace {
 
-TfrmStampaCertificato::TfrmStampaCertificato(Host&, QWidget* parent) : QDialog(parent) {
+const QString kPrintFailed = QStringLiteral(
+    "Attenzione: la stampa del certificato medico non è andata a buon fine.\n\r\n\r"
+    "Si consiglia di controllare le impostazioni della stampante.");
+
+}  // namespace
+
+TfrmStampaCertificato::TfrmStampaCertificato(Host& host, QWidget* owner)
+    : TfrmStampaCertificato(host, nullptr, owner) {}
+
+TfrmStampaCertificato::TfrmStampaCertificato(Host& host, const CertificateTextSource& window, QWidget* owner)
+    : TfrmStampaCertificato(host, &window, owner) {}
+
+TfrmStampaCertificato::TfrmStampaCertificato(Host& host, const CertificateTextSource* window, QWidget* owner)
+    : CertificateOutputDialog(host, window,
+                              {QStringLiteral(" Stampa certificato medico"), QStringLiteral("Stampa"),
+                               QStringLiteral(":/art/cert_stampa.svg"),
+                               QStringLiteral("L'operazione stampa su carta il documento con i dati inseriti nei campi "
+                                              "di testo.\n\nPremere Stampa per avviare la stampa oppure Annulla per "
+                                              "rinunciare.")},
+                              owner) {
     setObjectName(QStringLiteral("frmStampaCertificato"));
-    SetUpFixedWindow(this, QString::fromUtf8(" Stampa certificato medico"), QSize(362, 287));
+}
+
+// Cancelling the print dialog prints nothing and says nothing.
+void TfrmStampaCertificato::Output(const Report& prepared) {
+    if (!PrintReport(host_, this, prepared).done) host_.ShowWarning(this, kPrintFailed);
 }
 
 }  // namespace brevano

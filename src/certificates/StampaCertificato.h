@@ -1,16 +1,23 @@
-// TfrmStampaCertificato: the certificate print.
+// TfrmStampaCertificato: prints the certificate as the certificate window shows it, after the
+// print dialog.
 #pragma once
 
-#include <QDialog>
-
-#include "ui/host.h"
+#include "certificates/certificate_output_dialog.h"
 
 namespace brevano {
 
-class TfrmStampaCertificato final : public QDialog {
+class TfrmStampaCertificato final : public CertificateOutputDialog {
     Q_OBJECT
-public:
-    explicit TfrmStampaCertificato(Host& host, QWidget* parent = nullptr);
+  public:
+    // Without a certificate window, as the program creates it at start: "Stampa" only closes.
+    explicit TfrmStampaCertificato(Host& host, QWidget* owner = nullptr);
+    TfrmStampaCertificato(Host& host, const CertificateTextSource& window, QWidget* owner = nullptr);
+
+  protected:
+    void Output(const Report& prepared) override;
+
+  private:
+    TfrmStampaCertificato(Host& host, const CertificateTextSource* window, QWidget* owner);
 };
 
 }  // namespace brevano

@@ -1,12 +1,39 @@
 #include "certificates/TrovaCertificati.h"
 
-#include "ui/window_look.h"
+#include "certificates/certificate_line.h"
+#include "certificates/window_fill.h"
 
 namespace brevano {
 
-TfrmTrovaCertificati::TfrmTrovaCertificati(Host&, QWidget* parent) : QDialog(parent) {
+TfrmTrovaCertificati::TfrmTrovaCertificati(Host& host, QWidget* owner) : TfrmTrovaCertificati(host, nullptr, owner) {}
+
+TfrmTrovaCertificati::TfrmTrovaCertificati(Host& host, CertificateCardTarget& card, QWidget* owner)
+    : TfrmTrovaCertificati(host, &card, owner) {}
+
+TfrmTrovaCertificati::TfrmTrovaCertificati(Host& host, CertificateCardTarget* card, QWidget* owner)
+    : SearchWindow(host,
+                   {QStringLiteral(" Trova certificati medici in archivio"),
+                    QStringLiteral("Trova certificati medici in archivio"),
+                    QStringLiteral("Certificati medici trovati in archivio"),
+                    QStringLiteral("Riepilogo certificati medici"), false},
+                   FilterCaptionsOf(kCertificateFilters), owner),
+      card_(card) {
     setObjectName(QStringLiteral("frmTrovaCertificati"));
-    SetUpFixedWindow(this, QString::fromUtf8(" Trova certificati medici in archivio"), QSize(862, 560));
+    ApplyGradientFrom(this, QColor(111, 158, 197));
+}
+
+ArchiveStatus TfrmTrovaCertificati::Search(const std::vector<std::string>& typed, std::size_t& activeFilters,
+                                           std::vector<std::string>& lines) {
+    const CertificateSearch search(typed);
+    activeFilters = search.ActiveCount();
+    return SearchCertificates(host_.ProgramFolder(), search, lines);
+}
+
+void TfrmTrovaCertificati::OpenLine(const std::string& line, const QString& mode) {
+    if (mode != QStringLiteral("certificati") || !card_) return;
+    (void)ForEachRecordWithLine<CertificateLayout>(
+        host_.ProgramFolder(), line, FormatCertificateLine,
+        [&](const TSchedaCertificato& record, std::int32_t number) { card_->ShowCertificateRecord(record, number); });
 }
 
 }  // namespace brevano

@@ -1,16 +1,29 @@
-// TfrmTrovaCertificati: the certificate search.
+// TfrmTrovaCertificati: the certificate search. It finds certificates with up to six filters,
+// lists them in file order, finds inside the list, prints it, and shows the certificate chosen
+// with a double-click on the certificate window.
 #pragma once
 
-#include <QDialog>
-
-#include "ui/host.h"
+#include "certificates/certificate_targets.h"
+#include "patients/search_window.h"
 
 namespace brevano {
 
-class TfrmTrovaCertificati final : public QDialog {
+class TfrmTrovaCertificati final : public SearchWindow {
     Q_OBJECT
-public:
-    explicit TfrmTrovaCertificati(Host& host, QWidget* parent = nullptr);
+  public:
+    // Without an opener, as the program creates it at start: a double-click loads nothing.
+    explicit TfrmTrovaCertificati(Host& host, QWidget* owner = nullptr);
+    TfrmTrovaCertificati(Host& host, CertificateCardTarget& card, QWidget* owner = nullptr);
+
+  protected:
+    ArchiveStatus Search(const std::vector<std::string>& typed, std::size_t& activeFilters,
+                         std::vector<std::string>& lines) override;
+    void OpenLine(const std::string& line, const QString& mode) override;
+
+  private:
+    TfrmTrovaCertificati(Host& host, CertificateCardTarget* card, QWidget* owner);
+
+    CertificateCardTarget* card_;
 };
 
 }  // namespace brevano

@@ -3,10 +3,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <vector>
 
 #include "certificates/certificate_card_messages.h"
+#include "certificates/window_fill.h"
 #include "ui/field_behaviour.h"
 #include "ui/hint_bar.h"
 #include "ui/picture_button.h"
@@ -25,16 +25,6 @@ const QColor kNavy(0x1F, 0x3A, 0x5F);
 QString Text(std::string_view text) { return ToQString(text); }
 QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
 QString Artwork(std::string_view file) { return QStringLiteral(":/art/") + Text(file); }
-
-void ApplyBlueGradient(QWidget* window) {
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(66, 122, 168));
-    gradient.setColorAt(1, Qt::white);
-    QPalette palette = window->palette();
-    palette.setBrush(QPalette::Window, gradient);
-    window->setPalette(palette);
-}
 
 QString ShapeStyle(ShapeKind kind) {
     switch (kind) {
@@ -123,7 +113,7 @@ QCheckBox* AddCompletato(QWidget* container, HintBar& hints) {
 }  // namespace
 
 CertificateCardControls BuildCertificateCard(QWidget* window, QWidget* container) {
-    ApplyBlueGradient(window);
+    ApplyGradientFrom(window, QColor(66, 122, 168));
     CertificateCardControls controls;
     std::vector<QWidget*> backgrounds = {window, container};
     for (const Shape& shape : kShapes) {

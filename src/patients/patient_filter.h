@@ -6,11 +6,11 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "core/archive_result.h"
 #include "core/patient_record.h"
+#include "patients/record_search.h"
 
 namespace brevano {
 
@@ -33,20 +33,10 @@ inline constexpr std::array<SearchFilterSpec, 10> kSearchFilters = {{
     {"Note:", "txtNote", PatientField::Note},
 }};
 
-class PatientSearch {
+class PatientSearch : public FieldSearch<PatientLayout> {
   public:
-    // typed: the ten filters' texts as typed, in the table's order. A filter takes part when
-    // its trimmed text is not empty; it then matches with its text untrimmed.
+    // typed: the ten filters' texts as typed, in the table's order.
     explicit PatientSearch(std::span<const std::string, kSearchFilters.size()> typed);
-
-    std::size_t ActiveCount() const { return active_.size(); }
-    // Every active filter, lowered (A to Z), is held by its field, lowered; none active
-    // matches every card.
-    bool Matches(const TSchedaPaziente& card) const;
-
-  private:
-    std::vector<std::pair<PatientField, std::string>> active_;
-    mutable std::string text_;  // reused: a search decodes hundreds of thousands of fields
 };
 
 // The summary lines of the matching records, in file order. After a failure of the archive

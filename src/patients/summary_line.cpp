@@ -1,11 +1,8 @@
 #include "patients/summary_line.h"
 
 #include <array>
-#include <vector>
 
-#include "core/field.h"
-#include "core/patient_archive.h"
-#include "core/text_codec.h"
+#include "patients/record_search.h"
 
 namespace brevano {
 namespace {
@@ -54,16 +51,8 @@ std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
 
 ArchiveStatus ForEachCardWithLine(const std::filesystem::path& programFolder, CardLineKind kind, std::string_view line,
                                   const std::function<void(const TSchedaPaziente& card, std::int32_t number)>& found) {
-    const std::string_view wanted = TrimBlanks(line);
-    // Reported after the scan, so that nothing runs while the archive is held.
-    std::vector<std::pair<std::int32_t, TSchedaPaziente>> equal;
-    const ArchiveStatus status =
-        ScanPatientArchive(programFolder, [&](std::int32_t number, const TSchedaPaziente& card) {
-            if (TrimBlanks(CardLine(card, kind)) == wanted) equal.emplace_back(number, card);
-            return true;
-        });
-    for (const auto& [number, card] : equal) found(card, number);
-    return status;
+    return ForEachRecordWithLine<PatientLayout>(
+        programFolder, line, [kind](const TSchedaPaziente& card) { return CardLine(card, kind); }, found);
 }
 
 }  // namespace brevano

@@ -1,0 +1,50 @@
+#include "certificates/certificate_output_dialog.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "certificates/certificate_report.h"
+#include "ui/formats.h"
+#include "ui/picture_button.h"
+#include "ui/report_output.h"
+#include "ui/result_panel.h"
+#include "ui/window_look.h"
+
+namespace brevano {
+
+CertificateOutputDialog::CertificateOutputDialog(Host& host, const CertificateTextSource* window,
+                                                 const CertificateOutputTexts& texts, QWidget* owner)
+    : QDialog(owner), host_(host), window_(window), repScheda_(MakeCertificateReport()) {
+    FormCreate();
+    SetUpFixedWindow(this, texts.caption, QSize(362, 287));
+    QWidget* panel = AddListPanel(this, QStringLiteral("panSpiegazione"), QRect(10, 10, 342, 215));
+    Place(new Picture(texts.artwork, panel), QStringLiteral("icoSpiegazione"), QRect(14, 14, 48, 48));
+    auto* explanation =
+        Place(new QLabel(texts.explanation, panel), QStringLiteral("lblSpiegazione"), QRect(74, 12, 256, 190));
+    explanation->setFont(QFont(QStringLiteral("Verdana"), 10));
+    explanation->setWordWrap(true);
+    explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    btnAnnulla_ = AddListButton(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"), QRect(10, 237, 150, 38));
+    btnStampa_ = AddListButton(this, QStringLiteral("btnStampa"), texts.action, QRect(182, 237, 170, 38));
+    connect(btnAnnulla_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnStampa_, &QPushButton::clicked, this, &CertificateOutputDialog::btnStampaClick);
+}
+
+void CertificateOutputDialog::FormCreate() { ApplyProcessFormats(); }
+
+void CertificateOutputDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) CenterWindow(this, parentWidget());
+}
+
+void CertificateOutputDialog::btnStampaClick() {
+    if (window_) {
+        FillCertificateReport(repScheda_, *window_);
+        repScheda_.Prepare(PrintVariables(host_));
+        Output(repScheda_);
+    }
+    accept();
+}
+
+}  // namespace brevano

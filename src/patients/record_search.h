@@ -1,0 +1,67 @@
+// What the search windows of both archives share: filters matched against record fields, and
+// finding a record again by the line the list shows for it. Qt-free.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/archive_result.h"
+#include "core/field.h"
+#include "core/record_archive.h"
+#include "core/text_codec.h"
+#include "ui/find_in_list.h"
+
+namespace brevano {
+
+template <typename Layout>
+class FieldSearch {
+  public:
+    using Field = typename Layout::Field;
+
+    // A filter takes part when its trimmed text is not empty; it then matches with its text
+    // as typed, blanks included.
+    void Use(Field field, std::string_view typed) {
+        if (!TrimBlanks(typed).empty()) active_.emplace_back(field, LowerAZ(typed));
+    }
+
+    std::size_t ActiveCount() const { return active_.size(); }
+    // Every active filter, lowered (A to Z), is held by its field, lowered; none active
+    // matches every record.
+    bool Matches(const FixedRecord<Layout>& record) const {
+        for (const auto& [field, lowered] : active_) {
+            text_.clear();
+            AppendDecodedField(record.FieldBytes(field), text_);
+            if (!ContainsLowered(text_, lowered)) return false;
+        }
+        return true;
+    }
+
+  private:
+    std::vector<std::pair<Field, std::string>> active_;
+    mutable std::string text_;  // reused: a search decodes hundreds of thousands of fields
+};
+
+// Every record of the archive whose line, trimmed, equals line trimmed, in file order; the
+// last one found is the one a window is left showing. A failure of the archive stops the scan
+// after the records found before it. lineOf(record) -> std::string;
+// found(record, number) runs after the archive is closed.
+template <typename Layout, typename LineOf, typename Found>
+ArchiveStatus ForEachRecordWithLine(const std::filesystem::path& programFolder, std::string_view line, LineOf&& lineOf,
+                                    Found&& found) {
+    using Record = FixedRecord<Layout>;
+    const std::string_view wanted = TrimBlanks(line);
+    std::vector<std::pair<std::int32_t, Record>> equal;
+    const ArchiveStatus status =
+        RecordArchive<Layout>::Scan(programFolder, [&](std::int32_t number, const Record& record) {
+            if (TrimBlanks(lineOf(record)) == wanted) equal.emplace_back(number, record);
+            return true;
+        });
+    for (const auto& [number, record] : equal) found(record, number);
+    return status;
+}
+
+}  // namespace brevano

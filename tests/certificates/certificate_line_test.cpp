@@ -1,0 +1,82 @@
+// The certificate line of the list windows and the matching rule of the six filters.
+#include "certificates/certificate_line.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace brevano {
+namespace {
+
+using enum CertificateField;
+
+TSchedaCertificato Record(std::string_view name, std::string_view born, std::string_view ecg, std::string_view issued,
+                          std::string_view doctor) {
+    TSchedaCertificato record;
+    record.SetText(Paziente, name);
+    record.SetText(DataNasc, born);
+    record.SetText(DataECG, ecg);
+    record.SetText(Data, issued);
+    record.SetText(Medico, doctor);
+    return record;
+}
+
+TEST(CertificateLine, ColumnsHaveFixedWidthsAndTheDoctorIsWhole) {
+    const struct {
+        TSchedaCertificato record;
+        std::string line;
+    } cases[] = {
+        {Record("Bianchi Giulia", "03/11/2011", "10/12/2026", "15/12/2026", "Dott. Mario Rossi"),
+         "Bianchi Giulia                  Data nascita: 03/11/2011  Data ECG: 10/12/2026  Data emissione: "
+         "15/12/2026  Medico: Dott. Mario Rossi"},
+        // 35 characters: the first 30, then the fixed text directly.
+        {Record("Abcdefghij Klmnopqrst Uvwxyzabcd EFGH", "1/2/1990", "", "2/2/2026", "Dr. Ana"),
+         "Abcdefghij Klmnopqrst Uvwxyzab  Data nascita: 1/2/1990    Data ECG:             Data emissione: "
+         "2/2/2026    Medico: Dr. Ana"},
+        // Accented letters count as one character each.
+        {Record("Nicolò Forlì", "", "", "", ""),
+         "Nicolò Forlì                    Data nascita:             Data ECG:             Data emissione: "
+         "            Medico: "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatCertificateLine(c.record), c.line);
+}
+
+TEST(CertificateLine, IsOneHundredSixteenCharactersBeforeTheDoctor) {
+    const std::string line = FormatCertificateLine(Record("", "", "", "", "Dott.ssa Elena Neri Bassi"));
+    EXPECT_EQ(line.size(), 116u + 25u);
+    EXPECT_EQ(line.substr(116), "Dott.ssa Elena Neri Bassi");
+}
+
+TEST(CertificateSearch, EveryFilterInUseMustBeHeldByItsField) {
+    TSchedaCertificato record = Record("ROSSI Mario", "01/02/1980", "05/12/2026", "15/12/2026", "Dott. Neri");
+    record.SetText(LuogoNasc, "Città di Castello PG");
+    record.SetText(Residenza, "Via Roma 3 - CAP 00100 - Roma RM");
+    const struct {
+        std::array<std::string, 6> typed;
+        std::size_t active;
+        bool matches;
+    } cases[] = {
+        {{"", "", "", "", "", ""}, 0, true},
+        {{"rossi", "", "", "", "", ""}, 1, true},
+        {{"mario", "", "", "", "", "neri"}, 2, true},
+        {{"mario", "", "", "", "", "bianchi"}, 2, false},
+        {{"", "città", "", "", "", ""}, 1, true},
+        {{"", "CITTÀ", "", "", "", ""}, 1, false},  // accented letters must match exactly
+        {{"", "", "01/02", "", "", ""}, 1, true},
+        {{"", "", "", "roma rm", "", ""}, 1, true},
+        {{"", "", "", "", "15/12/2026", ""}, 1, true},
+        {{"", "", "", "", "05/12/2026", ""}, 1, false},  // the ECG date is not the date of issue
+        {{"rossi ", "", "", "", "", ""}, 1, true},
+        {{"mario ", "", "", "", "", ""}, 1, false},  // blanks typed count
+        {{"   ", "\t", "", "", "", ""}, 0, true},    // only blanks: not in use
+    };
+    for (const auto& c : cases) {
+        const CertificateSearch search(c.typed);
+        EXPECT_EQ(search.ActiveCount(), c.active) << c.typed[0] << c.typed[1];
+        EXPECT_EQ(search.Matches(record), c.matches) << c.typed[0] << "|" << c.typed[1] << "|" << c.typed[4];
+    }
+}
+
+}  // namespace
+}  // namespace brevano

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -253,7 +254,7 @@ TEST(CertificateReport, RendersThePageWithItsFills) {
     EXPECT_EQ(pixel(198, 93), QColor(245, 245, 220)) << "the name's beige memo";
     EXPECT_EQ(pixel(85, 157), QColor(245, 245, 220)) << "the ECG date's beige memo";
     EXPECT_EQ(pixel(100, 250), QColor(Qt::white));
-    const QString picture = QStringLiteral("/tmp/brevano-certificate-page.png");
+    const QString picture = QDir::tempPath() + QStringLiteral("/brevano-certificate-page.png");
     EXPECT_TRUE(image.save(picture));
 }
 

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,6 +82,12 @@ TfrmPrivacy::TfrmPrivacy(Host& host, QWidget* parent) : QDialog(parent), host_(h
 }
 
 void TfrmPrivacy::FormCreate() { ApplyProcessFormats(); }
+
+// "Chiudi" is the way out, because it keeps the practice data: Esc would close without it.
+void TfrmPrivacy::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return event->accept();
+    QDialog::keyPressEvent(event);
+}
 
 QLineEdit* TfrmPrivacy::Edit(std::string_view name) const {
     QWidget* control = findChild<QWidget*>(Text(name), Qt::FindDirectChildrenOnly);

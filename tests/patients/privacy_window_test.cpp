@@ -175,6 +175,16 @@ TEST_F(PrivacyFormTest, LeavingWithoutChiudiStoresNothingNotEvenAfterWritingTheD
     EXPECT_EQ(test::ReadBytes(folder / "Talmiro.ini"), kStoredSettings);
 }
 
+TEST_F(PrivacyFormTest, EscapeDoesNotCloseTheFormSoThePracticeIsNotLost) {
+    InForm([](QDialog& window) {
+        EditIn(window, "txtStudioDent").setText(QStringLiteral("Studio Verdi"));
+        QTest::keyClick(&EditIn(window, "txtStudioDent"), Qt::Key_Escape);
+        EXPECT_TRUE(window.isVisible());
+        Click(window, "btnChiudi");
+    });
+    EXPECT_NE(test::ReadBytes(folder / "Talmiro.ini").find("Studio Medico=Studio Verdi"), std::string::npos);
+}
+
 TEST_F(PrivacyFormTest, ThePracticeTravelsBetweenThePrivacyAndTheCertificateWindows) {
     InForm([](QDialog& window) {
         EditIn(window, "txtStudioDent").setText(QStringLiteral("Studio Verdi"));

@@ -24,6 +24,9 @@
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
 #include "patients/Clienti.h"
+#include "patients/ExpClienti.h"
+#include "patients/Privacy.h"
+#include "patients/card_print.h"
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
 #include "patients/card_report.h"
@@ -222,6 +225,24 @@ const Shot kShots[] = {
          window->SetRecordNumber(QStringLiteral("7"));
          return std::unique_ptr<QWidget>(std::move(window));
      }, {671, 545}},
+    {"privacy_form", [](Host& host) {
+         TfrmClienti card(host);
+         const std::pair<const char*, const char*> texts[] = {
+             {"txtPaziente", "Bianchi Giulia"}, {"txtComuneNasc", "Cesena"}, {"txtDataNasc", "03/11/2011"},
+             {"txtCodFisc", "BNCGLI11S43C573X"}, {"txtComuneRes", "Cesena"}, {"txtIndirizzoRes", "Via Emilia 45"},
+             {"txtCapRes", "47521"}, {"txtRecapito", "347 7654321"},
+         };
+         for (const auto& [name, text] : texts) {
+             card.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+         }
+         auto window = std::make_unique<TfrmPrivacy>(host);
+         window->FillFromCard(ControlTextsOf(card), host.Now().date());
+         return std::unique_ptr<QWidget>(std::move(window));
+     }, {553, 611}},
+    {"patient_export", [](Host& host) {
+         LaySamplePatients(host.ProgramFolder());
+         return Make<TfrmExpClienti>(host);
+     }, {862, 560}},
     {"recontact_list", [](Host& host) {
          LaySamplePatients(host.ProgramFolder());
          return Make<TfrmRicontatta>(host);

@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QLinearGradient>
 #include <QPushButton>
 
 #include "ui/picture_button.h"
@@ -15,13 +14,7 @@ LinkWindow::LinkWindow(Host& host, QWidget* parent, const Frame& frame, const Li
     : QDialog(parent), host_(host), target_(std::move(target)), centre_(frame.centre) {
     setObjectName(frame.name);
     SetUpFixedWindow(this, frame.caption, frame.clientSize);
-    QLinearGradient gradient(0, 0, 0, 1);
-    gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, frame.top);
-    gradient.setColorAt(1, Qt::white);
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::Window, gradient);
-    setPalette(palette);
+    ApplyWindowGradient(this, frame.top);
 
     panContainer_ = new QWidget(this);
     panContainer_->setObjectName(QStringLiteral("panContainer"));

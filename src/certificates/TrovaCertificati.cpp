@@ -1,7 +1,7 @@
 #include "certificates/TrovaCertificati.h"
 
 #include "certificates/certificate_line.h"
-#include "certificates/window_fill.h"
+#include "ui/window_look.h"
 
 namespace brevano {
 
@@ -19,7 +19,7 @@ TfrmTrovaCertificati::TfrmTrovaCertificati(Host& host, CertificateCardTarget* ca
                    FilterCaptionsOf(kCertificateFilters), owner),
       card_(card) {
     setObjectName(QStringLiteral("frmTrovaCertificati"));
-    ApplyGradientFrom(this, QColor(111, 158, 197));
+    ApplyWindowGradient(this, QColor(111, 158, 197));
 }
 
 ArchiveStatus TfrmTrovaCertificati::Search(const std::vector<std::string>& typed, std::size_t& activeFilters,

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "certificates/certificate_card_messages.h"
-#include "certificates/window_fill.h"
 #include "ui/field_behaviour.h"
 #include "ui/hint_bar.h"
 #include "ui/picture_button.h"
@@ -113,7 +112,7 @@ QCheckBox* AddCompletato(QWidget* container, HintBar& hints) {
 }  // namespace
 
 CertificateCardControls BuildCertificateCard(QWidget* window, QWidget* container) {
-    ApplyGradientFrom(window, QColor(66, 122, 168));
+    ApplyWindowGradient(window, QColor(66, 122, 168));
     CertificateCardControls controls;
     std::vector<QWidget*> backgrounds = {window, container};
     for (const Shape& shape : kShapes) {

@@ -10,10 +10,10 @@
 
 namespace brevano {
 
-void ApplyWindowGradient(QWidget* window) {
+void ApplyWindowGradient(QWidget* window, const QColor& top) {
     QLinearGradient gradient(0, 0, 0, 1);
     gradient.setCoordinateMode(QGradient::ObjectMode);
-    gradient.setColorAt(0, QColor(70, 130, 180));  // steel blue
+    gradient.setColorAt(0, top);
     gradient.setColorAt(1, Qt::white);
     QPalette palette = window->palette();
     palette.setBrush(QPalette::Window, gradient);

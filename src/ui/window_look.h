@@ -1,6 +1,7 @@
 // The common look of the program's windows.
 #pragma once
 
+#include <QColor>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -12,8 +13,8 @@ class QWidget;
 
 namespace brevano {
 
-// Steel blue at the top to white at the bottom.
-void ApplyWindowGradient(QWidget* window);
+// top (steel blue unless given) at the top to white at the bottom.
+void ApplyWindowGradient(QWidget* window, const QColor& top = QColor(70, 130, 180));
 
 // A white rectangle (fill and border white) at the given place.
 QWidget* AddWhiteRectangle(QWidget* parent, const QString& name, const QRect& geometry);

@@ -22,18 +22,18 @@ void FindProblems(std::int32_t number, const FixedRecord<Layout>& record,
                   std::vector<std::string>& problems) {
     const std::string prefix = "record " + std::to_string(number) + ": ";
     for (std::size_t i = 0; i < Layout::kFields.size(); ++i) {
-        const FieldSpec& spec = Layout::kFields[i];
+        const FieldDefinition& definition = Layout::kFields[i];
         const auto length = static_cast<unsigned char>(
             record.FieldBytes(static_cast<typename Layout::Field>(i))[0]);
-        if (length > spec.capacity) {
-            problems.push_back(prefix + std::string(spec.name) + ": length byte " +
+        if (length > definition.capacity) {
+            problems.push_back(prefix + std::string(definition.name) + ": length byte " +
                                std::to_string(length) + " exceeds the capacity of " +
-                               std::to_string(spec.capacity));
+                               std::to_string(definition.capacity));
         }
     }
     constexpr auto flag = FlagField(std::type_identity<Layout>{});
     if (!record.Flag(flag)) {
-        problems.push_back(prefix + std::string(FixedRecord<Layout>::Spec(flag).name) + ": \"" +
+        problems.push_back(prefix + std::string(FixedRecord<Layout>::Definition(flag).name) + ": \"" +
                            record.Text(flag) + "\" is neither \"" + std::string(kFlagYes) +
                            "\" nor \"" + std::string(kFlagNo) + "\"");
     }

@@ -56,7 +56,7 @@ constexpr bool Has(const CardField& field, FieldFlag flag) { return (field.flags
 // The date of issue takes a long text; the archive keeps its first 10 characters.
 inline constexpr int kDataMaxLength = 100;
 
-constexpr int Capacity(CertificateField field) { return static_cast<int>(TSchedaCertificato::Spec(field).capacity); }
+constexpr int Capacity(CertificateField field) { return static_cast<int>(TSchedaCertificato::Definition(field).capacity); }
 
 constexpr CardField Field(CertificateField field, std::string_view name, std::string_view caption, TextStyle style,
                           Box box, unsigned flags) {

@@ -17,13 +17,13 @@ namespace brevano {
 
 std::string FormatCertificateLine(const TSchedaCertificato& record);
 
-struct CertificateFilterSpec {
+struct CertificateFilterDefinition {
     std::string_view caption;
     std::string_view control;  // the edit, in the order of the Return-key chain
     CertificateField field;    // the record field it is matched against
 };
 
-inline constexpr std::array<CertificateFilterSpec, 6> kCertificateFilters = {{
+inline constexpr std::array<CertificateFilterDefinition, 6> kCertificateFilters = {{
     {"Paziente:", "txtPaziente", CertificateField::Paziente},
     {"Luogo di nascita:", "txtLuogoNasc", CertificateField::LuogoNasc},
     {"Data di nascita:", "txtDataNasc", CertificateField::DataNasc},

@@ -33,26 +33,26 @@ enum class CertificateField : std::size_t {
 struct CertificateLayout {
     using Field = CertificateField;
     static constexpr std::string_view kFileName = "Certificati.pro";
-    static constexpr std::array<FieldSpec, 19> kFields = {
-        FieldSpec{"StudioDent", 250},
-        FieldSpec{"IndirizzoDent", 250},
-        FieldSpec{"CapDent", 5},
-        FieldSpec{"CittaDent", 120},
-        FieldSpec{"ProvDent", 2},
-        FieldSpec{"TelDent", 250},
-        FieldSpec{"IvaDent", 11},
-        FieldSpec{"CodFiscDent", 16},
-        FieldSpec{"Libero", 250},
-        FieldSpec{"Medico", 50},
-        FieldSpec{"Codice", 50},
-        FieldSpec{"Paziente", 50},
-        FieldSpec{"LuogoNasc", 250},
-        FieldSpec{"DataNasc", 10},
-        FieldSpec{"Residenza", 250},
-        FieldSpec{"DataECG", 10},
-        FieldSpec{"Luogo", 120},
-        FieldSpec{"Data", 10},
-        FieldSpec{"Completato", 2},
+    static constexpr std::array<FieldDefinition, 19> kFields = {
+        FieldDefinition{"StudioDent", 250},
+        FieldDefinition{"IndirizzoDent", 250},
+        FieldDefinition{"CapDent", 5},
+        FieldDefinition{"CittaDent", 120},
+        FieldDefinition{"ProvDent", 2},
+        FieldDefinition{"TelDent", 250},
+        FieldDefinition{"IvaDent", 11},
+        FieldDefinition{"CodFiscDent", 16},
+        FieldDefinition{"Libero", 250},
+        FieldDefinition{"Medico", 50},
+        FieldDefinition{"Codice", 50},
+        FieldDefinition{"Paziente", 50},
+        FieldDefinition{"LuogoNasc", 250},
+        FieldDefinition{"DataNasc", 10},
+        FieldDefinition{"Residenza", 250},
+        FieldDefinition{"DataECG", 10},
+        FieldDefinition{"Luogo", 120},
+        FieldDefinition{"Data", 10},
+        FieldDefinition{"Completato", 2},
     };
     static constexpr auto kOffsets = FieldOffsets(kFields);
     static constexpr std::size_t kSize = RecordSize(kFields);

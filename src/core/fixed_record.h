@@ -12,13 +12,13 @@
 
 namespace brevano {
 
-struct FieldSpec {
+struct FieldDefinition {
     std::string_view name;
     std::size_t capacity;
 };
 
 template <std::size_t N>
-constexpr std::array<std::size_t, N> FieldOffsets(const std::array<FieldSpec, N>& fields) {
+constexpr std::array<std::size_t, N> FieldOffsets(const std::array<FieldDefinition, N>& fields) {
     std::array<std::size_t, N> offsets{};
     std::size_t offset = 0;
     for (std::size_t i = 0; i < N; ++i) {
@@ -29,9 +29,9 @@ constexpr std::array<std::size_t, N> FieldOffsets(const std::array<FieldSpec, N>
 }
 
 template <std::size_t N>
-constexpr std::size_t RecordSize(const std::array<FieldSpec, N>& fields) {
+constexpr std::size_t RecordSize(const std::array<FieldDefinition, N>& fields) {
     std::size_t size = 0;
-    for (const FieldSpec& field : fields) size += field.capacity + 1;
+    for (const FieldDefinition& field : fields) size += field.capacity + 1;
     return size;
 }
 
@@ -47,7 +47,7 @@ public:
     static constexpr std::size_t kSize = Layout::kSize;
     static constexpr std::size_t kFieldCount = Layout::kFields.size();
 
-    static constexpr const FieldSpec& Spec(Field field) {
+    static constexpr const FieldDefinition& Definition(Field field) {
         return Layout::kFields[static_cast<std::size_t>(field)];
     }
 

@@ -7,7 +7,7 @@ namespace brevano {
 std::array<std::string, kCardSheetRows.size()> CardSheetValues(const CardControlText& text) {
     std::array<std::string, kCardSheetRows.size()> values;
     for (std::size_t i = 0; i < kCardSheetRows.size(); ++i) {
-        const CardSheetRowSpec& row = kCardSheetRows[i];
+        const CardSheetRowDefinition& row = kCardSheetRows[i];
         values[i] = TrimBlanks(text(row.control));
         if (!row.secondControl.empty()) values[i].append(row.separator).append(TrimBlanks(text(row.secondControl)));
     }

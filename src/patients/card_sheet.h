@@ -12,7 +12,7 @@ namespace brevano {
 // The text a control of the card shows, looked up by the control's name.
 using CardControlText = std::function<std::string(std::string_view control)>;
 
-struct CardSheetRowSpec {
+struct CardSheetRowDefinition {
     std::string_view caption;
     std::string_view control;
     // A second control joined to the first with separator (rows 03, 04 and 07).
@@ -20,7 +20,7 @@ struct CardSheetRowSpec {
     std::string_view secondControl;
 };
 
-inline constexpr std::array<CardSheetRowSpec, 24> kCardSheetRows = {{
+inline constexpr std::array<CardSheetRowDefinition, 24> kCardSheetRows = {{
     {"Cognome e nome:", "txtPaziente", {}, {}},
     {"Data di nascita:", "txtDataNasc", {}, {}},
     {"Comune di nascita:", "txtComuneNasc", " ", "txtProvNasc"},

@@ -96,7 +96,7 @@ static_assert(ChainFollowsTheRecord());
 // Typing can never hold more than the record stores.
 constexpr bool LengthsFitTheRecord() {
     for (const CardField& field : kCardFields) {
-        if (field.maxLength > static_cast<int>(TSchedaPaziente::Spec(field.field).capacity)) return false;
+        if (field.maxLength > static_cast<int>(TSchedaPaziente::Definition(field.field).capacity)) return false;
     }
     return true;
 }

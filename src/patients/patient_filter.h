@@ -14,13 +14,13 @@
 
 namespace brevano {
 
-struct SearchFilterSpec {
+struct SearchFilterDefinition {
     std::string_view caption;
     std::string_view control;  // the edit, in the order of the Return-key chain
     PatientField field;        // the record field it is matched against
 };
 
-inline constexpr std::array<SearchFilterSpec, 10> kSearchFilters = {{
+inline constexpr std::array<SearchFilterDefinition, 10> kSearchFilters = {{
     {"Paziente:", "txtPaziente", PatientField::Paziente},
     {"Comune di residenza:", "txtComuneRes", PatientField::ComuneRes},
     {"Partita IVA:", "txtPartitaIva", PatientField::PartitaIva},

@@ -53,7 +53,7 @@ void ExpectGoldenBytes(const std::vector<PublishedField>& published, std::size_t
     std::string expected(recordSize, '\0');
     for (std::size_t i = 0; i < published.size(); ++i) {
         const auto field = static_cast<typename Record::Field>(i);
-        ASSERT_EQ(Record::Spec(field).name, published[i].name);
+        ASSERT_EQ(Record::Definition(field).name, published[i].name);
         const std::string text = SampleText(i, published[i].capacity);
         record.SetText(field, text);
         expected[published[i].offset] = static_cast<char>(text.size());

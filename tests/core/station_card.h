@@ -17,7 +17,7 @@ inline TSchedaPaziente StationCard(int station, int index) {
     for (std::size_t i = 0; i < TSchedaPaziente::kFieldCount; ++i) {
         const auto field = static_cast<PatientField>(i);
         std::string text = signature;
-        while (text.size() + signature.size() + 1 <= TSchedaPaziente::Spec(field).capacity) text += "|" + signature;
+        while (text.size() + signature.size() + 1 <= TSchedaPaziente::Definition(field).capacity) text += "|" + signature;
         card.SetText(field, text);
     }
     card.SetFlag(PatientField::Ricontatta, index % 2 == 0);

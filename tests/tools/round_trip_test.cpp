@@ -37,7 +37,7 @@ std::string GivenText(const Json& given, std::size_t field) {
 template <typename Layout>
 void ExpectDumpOf(const std::vector<Json>& dumped, const std::vector<Json>& given) {
     std::vector<std::string> expectedKeys{"n"};
-    for (const FieldSpec& spec : Layout::kFields) expectedKeys.emplace_back(spec.name);
+    for (const FieldDefinition& definition : Layout::kFields) expectedKeys.emplace_back(definition.name);
     ASSERT_EQ(dumped.size(), given.size());
     for (std::size_t i = 0; i < given.size(); ++i) {
         std::vector<std::string> keys;

@@ -102,7 +102,6 @@ QCheckBox* AddCompletato(QWidget* container, HintBar& hints) {
     check->setFont(font);
     check->setStyleSheet(QStringLiteral("color: #1F3A5F;"));
     hints.AddCommand(check, Text(messages::kCompletatoHint));
-    check->setAttribute(Qt::WA_NoMousePropagation);
     // A screen reader names the box by what a person reads on it; the hint describes it.
     check->setAccessibleName(check->text());
     check->setAccessibleDescription(Text(messages::kCompletatoHint));
@@ -146,8 +145,6 @@ CertificateCardControls BuildCertificateCard(QWidget* window, QWidget* container
         auto* button = Place(new PictureButton(Artwork(command.artwork), Text(command.hint), container),
                              Text(command.name), ToRect(command.box));
         hints->AddCommand(button, Text(command.hint));
-        // The hint stays while the mouse moves on the command: the container must not see it.
-        button->setAttribute(Qt::WA_NoMousePropagation);
     }
     return controls;
 }

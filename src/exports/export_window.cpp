@@ -107,8 +107,6 @@ ExportWindow::ExportWindow(Host& host, const ExportDefinition& definition, const
         auto* button = Place(new PictureButton(QString::fromLatin1(command.artwork), hint, container),
                              QString::fromLatin1(command.name), command.geometry);
         hints->AddCommand(button, hint);
-        // The hint stays: the background under the picture never sees the mouse move.
-        button->setAttribute(Qt::WA_NoMousePropagation);
         connect(button, &PictureButton::clicked, this, handler);
     }
 }

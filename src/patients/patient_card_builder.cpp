@@ -108,7 +108,6 @@ QCheckBox* AddRicontatta(QWidget* container, HintBar& hints) {
     font.setBold(true);
     check->setFont(font);
     hints.AddCommand(check, Text(kRicontattaHint));
-    check->setAttribute(Qt::WA_NoMousePropagation);
     // A screen reader names the box by what a person reads on it; the hint describes it.
     check->setAccessibleName(check->text());
     check->setAccessibleDescription(Text(kRicontattaHint));
@@ -157,8 +156,6 @@ PatientCardControls BuildPatientCard(QWidget* window, QWidget* container) {
         auto* button = Place(new PictureButton(Artwork(command.artwork), Text(command.hint), container),
                              Text(command.name), ToRect(command.box));
         hints->AddCommand(button, Text(command.hint));
-        // The hint stays while the mouse moves on the command: the container must not see it.
-        button->setAttribute(Qt::WA_NoMousePropagation);
     }
     return controls;
 }

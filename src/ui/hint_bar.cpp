@@ -20,6 +20,8 @@ void HintBar::AddCommand(QWidget* command, const QString& hint) {
     command->setToolTip(hint);
     command->setAccessibleName(hint);
     command->setMouseTracking(true);
+    // The hint stays while the mouse moves on the command: the background must not see it.
+    command->setAttribute(Qt::WA_NoMousePropagation);
     command->installEventFilter(this);
 }
 

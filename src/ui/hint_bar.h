@@ -16,7 +16,7 @@ public:
     // panInfo shows initialText until the mouse first passes over a command or the background.
     HintBar(QLabel* panInfo, const QString& initialText);
 
-    // Also the command's tooltip and accessible name.
+    // Also the command's tooltip and accessible name; the command keeps its mouse moves to itself.
     void AddCommand(QWidget* command, const QString& hint);
     void AddBackground(QWidget* background);
 

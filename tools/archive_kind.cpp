@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "core/utf8_path.h"
+
 namespace brevano::tool {
 namespace {
 
@@ -39,7 +41,7 @@ std::string_view KindName(ArchiveKind kind) {
 }
 
 std::optional<ArchiveKind> KindOfFile(const std::filesystem::path& file) {
-    const std::string fileName = file.filename().string();
+    const std::string fileName = PathToUtf8(file.filename());
     for (const KindEntry& entry : kKinds) {
         if (SameIgnoringAsciiCase(fileName, entry.fileName)) return entry.kind;
     }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/utf8_path.h"
+
 namespace brevano::tool {
 namespace {
 
@@ -77,7 +79,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         return UsageError{"unknown command " + Quoted(positional[0]) + " (info, dump or append)"};
     if (positional.size() < 2) return UsageError{"missing archive file"};
     if (positional.size() > 2) return UsageError{"unexpected argument " + Quoted(positional[2])};
-    const std::filesystem::path file(positional[1]);
+    const std::filesystem::path file = PathFromUtf8(positional[1]);
 
     std::optional<ArchiveKind> kind;
     if (kindName) {
@@ -89,7 +91,7 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         kind = KindOfFile(file);
         if (!kind)
             return UsageError{"cannot tell the archive kind from the name " +
-                              Quoted(file.filename().string()) +
+                              Quoted(PathToUtf8(file.filename())) +
                               "; name it with --kind patients|certificates"};
     }
     return Invocation{*command, file, *kind};

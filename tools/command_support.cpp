@@ -4,11 +4,12 @@
 #include <system_error>
 
 #include "commands.h"
+#include "core/utf8_path.h"
 
 namespace brevano::tool {
 
 void ReportProblem(std::ostream& err, const std::filesystem::path& file, std::string_view message) {
-    err << "brevano-archive: " << file.string() << ": " << message << '\n';
+    err << "brevano-archive: " << PathToUtf8(file) << ": " << message << '\n';
 }
 
 bool ReportUnlessExisting(std::ostream& err, const std::filesystem::path& file) {

@@ -1,16 +1,21 @@
 // brevano-archive: a command-line companion that looks into the archives and moves cards in
 // and out, safely beside running workstations.
 #include <iostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "command_line.h"
 #include "commands.h"
+#include "core/program_arguments.h"
 
+using namespace brevano;
 using namespace brevano::tool;
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    // UTF-8 on every system, so an archive in a folder of any name can be given.
+    const std::vector<std::string> utf8Arguments = ProgramArguments(argc, argv);
+    const std::vector<std::string_view> arguments(utf8Arguments.begin() + 1, utf8Arguments.end());
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (std::holds_alternative<HelpRequest>(parsed)) {
         std::cout << kUsage;

@@ -18,6 +18,10 @@
 #include "app/Password.h"
 #include "app/Splash.h"
 #include "certificates/Certificati.h"
+#include "certificates/MenuPrescrizioni.h"
+#include "certificates/Selezionate.h"
+#include "certificates/StampaCertificato.h"
+#include "certificates/TrovaCertificati.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "core/patient_archive.h"
@@ -243,6 +247,14 @@ const Shot kShots[] = {
          LaySamplePatients(host.ProgramFolder());
          return Make<TfrmExpClienti>(host);
      }, {862, 560}},
+    {"certificate_search", [](Host& host) {
+         auto window = Make<TfrmTrovaCertificati>(host);
+         window->findChild<QLineEdit*>(QStringLiteral("txtMedico"))->setText(QStringLiteral("Rossi"));
+         return window;
+     }, {862, 560}},
+    {"certificates_to_complete", Make<TfrmSelezionate>, {862, 560}},
+    {"certificate_print", Make<TfrmStampaCertificato>, {362, 287}},
+    {"certificate_preview", Make<TfrmMenuPrescrizioni>, {362, 287}},
     {"recontact_list", [](Host& host) {
          LaySamplePatients(host.ProgramFolder());
          return Make<TfrmRicontatta>(host);

@@ -3,19 +3,10 @@
 #include <stdexcept>
 
 #include "support/child_process.h"
+#include "support/windows_command_line.h"
 
 namespace brevano::test {
 namespace {
-
-std::wstring WideFromUtf8(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int size =
-        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    if (size <= 0) throw std::runtime_error("not UTF-8: " + utf8);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
-}
 
 // Quoted so that the child's CommandLineToArgvW (and its C runtime) get the argument back as is.
 std::wstring Quoted(const std::wstring& argument) {
@@ -41,14 +32,29 @@ std::wstring Quoted(const std::wstring& argument) {
 
 }  // namespace
 
-// The program is looked for as CreateProcess does, first in the folder of the running test
-// program, so a helper built beside it may be named without its folder.
-ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+std::wstring WideFromUtf8(const std::string& utf8) {
+    if (utf8.empty()) return {};
+    const int size =
+        ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    if (size <= 0) throw std::runtime_error("not UTF-8: " + utf8);
+    std::wstring wide(static_cast<std::size_t>(size), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+std::wstring WindowsCommandLine(const std::vector<std::string>& command) {
     std::wstring commandLine;
     for (const std::string& argument : command) {
         if (!commandLine.empty()) commandLine += L' ';
         commandLine += Quoted(WideFromUtf8(argument));
     }
+    return commandLine;
+}
+
+// The program is looked for as CreateProcess does, first in the folder of the running test
+// program, so a helper built beside it may be named without its folder.
+ChildProcess::ChildProcess(const std::vector<std::string>& command) {
+    std::wstring commandLine = WindowsCommandLine(command);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};

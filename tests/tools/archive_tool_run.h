@@ -1,6 +1,7 @@
 // Runs the real brevano-archive binary as a process and captures what it says.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,9 @@ class PipedToolRun {
     int Wait();
 
   private:
-    int output_ = -1;
-    int pid_ = -1;
+    // A file descriptor and a process id on POSIX, handles on Windows.
+    std::intptr_t output_ = -1;
+    std::intptr_t process_ = -1;
 };
 
 }  // namespace brevano::test

@@ -65,20 +65,20 @@ PipedToolRun::PipedToolRun(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_adddup2(&actions, ends[1], 1);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     posix_spawn_file_actions_addclose(&actions, ends[1]);
-    pid_ = Spawn(arguments, actions);
+    process_ = Spawn(arguments, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     output_ = ends[0];
 }
 
 PipedToolRun::~PipedToolRun() {
-    if (output_ >= 0) close(output_);  // a tool still writing ends on the broken pipe
-    if (pid_ >= 0) ExitStatus(pid_);
+    if (output_ >= 0) close(static_cast<int>(output_));  // a tool still writing ends on the broken pipe
+    if (process_ >= 0) ExitStatus(static_cast<pid_t>(process_));
 }
 
 std::string PipedToolRun::ReadSome() {
     char buffer[4096];
-    const ssize_t got = read(output_, buffer, sizeof buffer);
+    const ssize_t got = read(static_cast<int>(output_), buffer, sizeof buffer);
     return got > 0 ? std::string(buffer, static_cast<std::size_t>(got)) : std::string();
 }
 
@@ -89,8 +89,8 @@ std::string PipedToolRun::ReadToEnd() {
 }
 
 int PipedToolRun::Wait() {
-    const int status = ExitStatus(pid_);
-    pid_ = -1;
+    const int status = ExitStatus(static_cast<pid_t>(process_));
+    process_ = -1;
     return status;
 }
 

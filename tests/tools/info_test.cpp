@@ -6,7 +6,9 @@
 
 #include "archive_tool_run.h"
 #include "core/certificate_record.h"
+#include "core/patient_archive.h"
 #include "core/patient_record.h"
+#include "core/utf8_path.h"
 #include "support/temp_folder.h"
 
 namespace brevano {
@@ -82,6 +84,24 @@ TEST(ArchiveToolInfo, ChecksCertificatesUnderAnyNameWithKind) {
               "problems: 2\n"
               "record 2: CapDent: length byte 6 exceeds the capacity of 5\n"
               "record 2: Completato: \"\" is neither \"S\u00EC\" nor \"No\"\n");
+}
+
+// A program folder may have any name, also letters outside the system's code page on Windows.
+TEST(ArchiveToolInfo, FindsAnArchiveInAFolderOfAnyName) {
+    TempFolder folder;
+    const std::filesystem::path studio = folder / "Studio \xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x82\xAC";
+    std::filesystem::create_directories(studio);
+    TSchedaPaziente card;
+    card.SetText(PatientField::Paziente, "Rossi Mario");
+    card.SetFlag(PatientField::Ricontatta, false);
+    ArchiveResult<PatientArchive> archive = OpenPatientArchive(studio, ArchiveAccess::Write);
+    ASSERT_TRUE(archive);
+    ASSERT_TRUE(AppendPatientRecord(*archive, card));
+    ASSERT_TRUE(ClosePatientArchive(*archive));
+
+    const ToolRun run = RunArchiveTool({"info", PathToUtf8(studio / "Pazienti.pro")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("records: 1\n"), std::string::npos) << run.out;
 }
 
 }  // namespace

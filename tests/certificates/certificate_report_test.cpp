@@ -13,6 +13,7 @@
 #include "certificates/MenuPrescrizioni.h"
 #include "certificates/StampaCertificato.h"
 #include "certificates/certificate_fixture.h"
+#include "report/page_image.h"
 #include "report/pdf_reading.h"
 #include "report/print_to_file_host.h"
 #include "report/report_painter.h"
@@ -240,13 +241,7 @@ TEST(CertificateReport, ThePdfReadsAsTheCertificate) {
 // Rendered at 96 dpi for a person to look at; the fills show where the layout puts them.
 TEST(CertificateReport, RendersThePageWithItsFills) {
     const PreparedPage page = PreparedCertificate(CertificateTexts());
-    QImage image(QSizeF(page.paper * 96 / 25.4).toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintPage(painter, page);
-    painter.end();
+    const QImage image = test::PageImage(page);
     const auto pixel = [&](double xMm, double yMm) {
         return image.pixelColor((QPointF(xMm, yMm) * (96 / 25.4)).toPoint());
     };

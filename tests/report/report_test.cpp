@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "report/page_image.h"
 #include "report/report_making.h"
 #include "report/report_painter.h"
 
@@ -149,17 +150,6 @@ TEST(ReportPrepare, ObjectsAndBandsAreFoundByName) {
     EXPECT_THROW(report.Object(QStringLiteral("txtNessuno")), std::invalid_argument);
 }
 
-// A page drawn at 96 dpi on white, sheet corner at the image's corner.
-QImage Painted(const PreparedPage& page) {
-    QImage image(QSizeF(page.paper * 96 / 25.4).toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintPage(painter, page);
-    return image;
-}
-
 bool AnyInk(const QImage& image, const QRectF& mm) {
     const QRect pixels = QRectF(mm.topLeft() * 96 / 25.4, mm.size() * 96 / 25.4).toRect();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
@@ -179,7 +169,7 @@ TEST(ReportPainter, TextStaysOnOneLineInsideItsMemo) {
     report.AddObject(filled);
     report.Prepare({});
 
-    const QImage image = Painted(report.PreparedPages().front());
+    const QImage image = test::PageImage(report.PreparedPages().front());
     EXPECT_TRUE(AnyInk(image, {11, 11, 28, 4}));
     EXPECT_FALSE(AnyInk(image, {40.5, 8, 60, 10})) << "nothing passes the memo's right edge";
     EXPECT_FALSE(AnyInk(image, {10, 16.5, 30, 10})) << "no second line under the memo";

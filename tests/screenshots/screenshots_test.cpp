@@ -35,6 +35,7 @@
 #include "patients/TrovaClienti.h"
 #include "patients/card_report.h"
 #include "patients/summary_line.h"
+#include "report/page_image.h"
 #include "report/report_painter.h"
 #include "report/summary_report.h"
 #include "support/scripted_host.h"
@@ -279,17 +280,6 @@ TEST(Screenshots, EveryFinishedWindowIsRenderedToPng) {
     }
 }
 
-// A printed page as it would leave the printer, at 96 dpi.
-QImage PrintedPage(const PreparedPage& page) {
-    QImage image(QSizeF(page.paper * 96 / 25.4).toSize(), QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    PaintPage(painter, page);
-    return image;
-}
-
 TEST(Screenshots, PrintedPagesAreRenderedToPng) {
     const std::vector<TSchedaPaziente> patients = SamplePatients();
     Report card = MakeCardReport();
@@ -308,7 +298,7 @@ TEST(Screenshots, PrintedPagesAreRenderedToPng) {
     QDir().mkpath(QStringLiteral(BREVANO_SCREENSHOT_DIR));
     for (const auto& [file, report] : {std::pair{"printed_card", &card}, std::pair{"printed_summary", &summary}}) {
         const PreparedPage& page = report->PreparedPages().front();
-        const QImage image = PrintedPage(page);
+        const QImage image = test::PageImage(page);
         ASSERT_TRUE(image.save(QStringLiteral(BREVANO_SCREENSHOT_DIR "/%1.png").arg(QString::fromLatin1(file))));
         // The title's band, just inside its corner, has the band's colour.
         const auto title = std::ranges::find_if(page.items, [](const PlacedItem& item) {

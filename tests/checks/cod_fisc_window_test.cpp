@@ -101,12 +101,7 @@ TEST_P(CodFiscCases, ControllaGivesTheExpectedMessage) {
                                          ? RecordedMessage{MessageKind::Warning, kWrong}
                                          : RecordedMessage{MessageKind::Warning, kLengthWarning};
     EXPECT_EQ(host.messages, std::vector<RecordedMessage>{expected});
-    if (row.outcome == Outcome::WrongLength) {
-        EXPECT_TRUE(window.isVisible()) << "the window stays open for a correction";
-        EXPECT_TRUE(field().hasFocus());
-    } else {
-        EXPECT_FALSE(window.isVisible()) << "the window closes after a result";
-    }
+    test::ExpectWindowAfterCheck(window, field(), row.outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, CodFiscCases, testing::ValuesIn(kCodes),
@@ -115,12 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, CodFiscCases, testing::ValuesIn(kCodes),
 TEST_F(CodFiscWindowTest, OpensCentredWithTheFocusInTheField) {
     EXPECT_EQ(window.objectName(), "frmCodFisc");
     EXPECT_EQ(window.windowTitle(), " Controllo codice fiscale");
-    EXPECT_EQ(window.size(), QSize(478, 254));
-    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
-    EXPECT_FALSE(window.windowFlags() & Qt::WindowCloseButtonHint);
-    const QWidget& container = Find<QWidget>(window, "panContainer");
-    EXPECT_EQ(container.size(), QSize(453, 222));
-    EXPECT_LE((container.geometry().center() - window.rect().center()).manhattanLength(), 2);
+    test::ExpectCheckWindowShape(window, QSize(478, 254));
     EXPECT_EQ(Find<QLabel>(window, "lblTitolo").text(),
               "Immettere il codice fiscale e premere il pulsante di controllo.");
     EXPECT_EQ(field().maxLength(), 16);

@@ -19,6 +19,7 @@
 #include "certificates/certificate_card_rules.h"
 #include "core/practice_settings.h"
 #include "patients/TrovaClienti.h"
+#include "patients/card_window_steps.h"
 #include "patients/record_card_actions.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
@@ -145,14 +146,9 @@ bool TfrmCertificati::MayPrint(PrintCommand command) {
     return false;
 }
 
-std::optional<std::int32_t> TfrmCertificati::Position() const {
-    bool isNumber = false;
-    const int n = TrimBlanks(controls_.lblPosizione->text()).toInt(&isNumber);
-    if (!isNumber || n < 1) return std::nullopt;
-    return n;
-}
+std::optional<std::int32_t> TfrmCertificati::Position() const { return CardPosition(*controls_.lblPosizione); }
 
-void TfrmCertificati::ShowArchiveError() { host_.ShowError(this, Text(ArchiveAccessMessage)); }
+void TfrmCertificati::ShowArchiveError() { ShowArchiveAccessError(host_, this); }
 
 void TfrmCertificati::cmdNuovoClick() { ClearCertificateCard(); }
 
@@ -180,16 +176,9 @@ void TfrmCertificati::cmdDuplicaClick() {
 }
 
 void TfrmCertificati::Navigate(CardMove move) {
-    const ArchiveResult<CardNavigation<CertificateLayout>> result =
-        NavigateArchive<CertificateLayout>(host_.ProgramFolder(), move, Position());
-    if (!result) return ShowArchiveError();
-    switch (result->step.kind) {
-        case NavigationStep::Kind::Stay: return;
-        case NavigationStep::Kind::EmptyArchive:
-            if (result->step.emptiesPosition) controls_.lblPosizione->clear();
-            return host_.ShowInformation(this, Text(messages::kEmptyArchive));
-        case NavigationStep::Kind::ShowRecord: return ShowCertificateRecord(result->record, result->step.record);
-    }
+    NavigateCardWindow<CertificateLayout>(
+        host_, this, *controls_.lblPosizione, move,
+        [this](const TSchedaCertificato& record, int n) { ShowCertificateRecord(record, n); });
 }
 
 void TfrmCertificati::cmdPrimoClick() { Navigate(CardMove::First); }

@@ -20,6 +20,7 @@
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
 #include "patients/card_print.h"
+#include "patients/card_window_steps.h"
 #include "patients/record_card_actions.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
@@ -139,14 +140,9 @@ TSchedaPaziente TfrmClienti::CollectPatientCard() const {
     return record;
 }
 
-std::optional<std::int32_t> TfrmClienti::Position() const {
-    bool isNumber = false;
-    const int n = TrimBlanks(controls_.lblPosizione->text()).toInt(&isNumber);
-    if (!isNumber || n < 1) return std::nullopt;
-    return n;
-}
+std::optional<std::int32_t> TfrmClienti::Position() const { return CardPosition(*controls_.lblPosizione); }
 
-void TfrmClienti::ShowArchiveError() { host_.ShowError(this, Text(ArchiveAccessMessage)); }
+void TfrmClienti::ShowArchiveError() { ShowArchiveAccessError(host_, this); }
 
 void TfrmClienti::cmdNuovoClick() { ClearPatientCard(); }
 
@@ -176,16 +172,8 @@ void TfrmClienti::cmdDuplicaClick() {
 }
 
 void TfrmClienti::Navigate(CardMove move) {
-    const ArchiveResult<CardNavigation<PatientLayout>> result =
-        NavigateArchive<PatientLayout>(host_.ProgramFolder(), move, Position());
-    if (!result) return ShowArchiveError();
-    switch (result->step.kind) {
-        case NavigationStep::Kind::Stay: return;
-        case NavigationStep::Kind::EmptyArchive:
-            if (result->step.emptiesPosition) controls_.lblPosizione->clear();
-            return host_.ShowInformation(this, Text(messages::kEmptyArchive));
-        case NavigationStep::Kind::ShowRecord: return ShowPatientRecord(result->record, result->step.record);
-    }
+    NavigateCardWindow<PatientLayout>(host_, this, *controls_.lblPosizione, move,
+                                      [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
 }
 
 void TfrmClienti::cmdPrimoClick() { Navigate(CardMove::First); }

@@ -162,7 +162,7 @@ void TfrmCertificati::cmdSalvaClick() {
     const std::optional<std::int32_t> position = Position();
     const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
     if (!saved) return ShowArchiveError();
-    controls_.lblPosizione->setText(QString::number(*saved));
+    ShowCertificateRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
     host_.ShowInformation(this, Text(position ? messages::kUpdated : messages::kInserted));
 }
 

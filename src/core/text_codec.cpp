@@ -1,9 +1,12 @@
 #include "core/text_codec.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+
+#include "core/unicode_normalization.h"
 
 namespace brevano {
 namespace {
@@ -75,14 +78,6 @@ const char* SkipAscii(const char* p, const char* end) {
     return end - 8 + firstHighByte(end - 8);
 }
 
-char CodePointToByte(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
-    for (std::size_t i = 0; i < kHighControlBlock.size(); ++i) {
-        if (kHighControlBlock[i] == cp) return static_cast<char>(0x80 + i);
-    }
-    return '?';
-}
-
 // Reads one code point from UTF-8 at pos and advances pos; a malformed sequence yields
 // U+FFFD (which encodes as '?') and skips one byte.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
@@ -122,14 +117,68 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+// A letter with its marks (one cluster of composed text) that the code page lacks as a whole:
+// its base letter, with each mark that the code page has composed with it kept (u with
+// diaeresis and acute: the u with diaeresis), or the replacement.
+char FallbackLetter(std::u32string_view cluster, char replacement) {
+    const std::u32string letters = unicode::Decompose(cluster);
+    char32_t letter = letters.front();
+    if (unicode::CombiningClass(letter) != 0) return replacement;
+    if (!CodePointToWindows1252(letter)) letter = unicode::BaseLetterOf(letter);
+    if (letter == 0) return replacement;
+    for (const char32_t mark : std::u32string_view(letters).substr(1)) {
+        const char32_t composite = unicode::ComposePair(letter, mark);
+        if (composite != 0 && CodePointToWindows1252(composite)) letter = composite;
+    }
+    return *CodePointToWindows1252(letter);
+}
+
 }  // namespace
 
-std::string Utf8ToWindows1252(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) out.push_back(CodePointToByte(NextCodePoint(utf8, pos)));
+std::optional<char> CodePointToWindows1252(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) return static_cast<char>(codePoint);
+    const auto found = std::find(kHighControlBlock.begin(), kHighControlBlock.end(), codePoint);
+    if (found == kHighControlBlock.end()) return std::nullopt;
+    return static_cast<char>(0x80 + (found - kHighControlBlock.begin()));
+}
+
+Windows1252Text EncodeWindows1252(std::string_view utf8, char replacement) {
+    if (SkipAscii(utf8.data(), utf8.data() + utf8.size()) == utf8.data() + utf8.size()) {
+        return {std::string(utf8), false};
+    }
+    std::u32string text;
+    text.reserve(utf8.size());
+    bool needsComposition = false;
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        text += NextCodePoint(utf8, pos);
+        // Below the combining marks every text is already composed.
+        needsComposition = needsComposition || text.back() >= 0x300;
+    }
+    if (needsComposition) text = unicode::ComposeNfc(text);
+
+    Windows1252Text out;
+    out.bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t end = i + 1;
+        while (end < text.size() && unicode::CombiningClass(text[end]) != 0) ++end;
+        const auto byte = end == i + 1 ? CodePointToWindows1252(text[i]) : std::nullopt;
+        if (byte) {
+            out.bytes += *byte;
+        } else {
+            out.bytes += FallbackLetter(std::u32string_view(text).substr(i, end - i), replacement);
+            out.changed = true;
+        }
+        i = end;
+    }
     return out;
+}
+
+std::string Utf8ToWindows1252(std::string_view utf8) { return EncodeWindows1252(utf8, '?').bytes; }
+
+std::string Utf8ToWindows1252(std::string_view utf8, bool& changed) {
+    Windows1252Text text = EncodeWindows1252(utf8, '?');
+    changed = text.changed;
+    return std::move(text.bytes);
 }
 
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {

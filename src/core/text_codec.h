@@ -1,14 +1,27 @@
 // Conversion between the program's UTF-8 texts and the Windows-1252 bytes of its files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace brevano {
 
-// Converts UTF-8 text to Windows-1252; a character the code page lacks (or a malformed
-// UTF-8 sequence) becomes '?'.
+// The one rule for text on its way into a file: composed (NFC), then Windows-1252. A letter
+// the code page lacks becomes its base Latin letter (S with comma: S, L with stroke: L); what
+// has no Latin form (and a malformed UTF-8 sequence) becomes the replacement character.
+struct Windows1252Text {
+    std::string bytes;
+    bool changed = false;  // the bytes say less than the composed input (a letter replaced)
+};
+Windows1252Text EncodeWindows1252(std::string_view utf8, char replacement);
+
+// The rule above with '?' as the replacement.
 std::string Utf8ToWindows1252(std::string_view utf8);
+std::string Utf8ToWindows1252(std::string_view utf8, bool& changed);
+
+// The code page's byte for one code point, as it stands (no composition, no fallback).
+std::optional<char> CodePointToWindows1252(char32_t codePoint);
 
 // Converts Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined map to
 // the control characters of the same value, as Windows does, so every byte round-trips.

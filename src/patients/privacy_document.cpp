@@ -152,16 +152,14 @@ void AppendUnicodeEscape(char16_t unit, std::string& out) {
 std::string RtfText(std::string_view utf8) {
     std::string out;
     for (std::size_t at = 0; at < utf8.size();) {
-        const std::size_t start = at;
         const char32_t cp = NextCodePoint(utf8, at);
         if (cp == U'\\' || cp == U'{' || cp == U'}') {
             out += '\\';
             out += static_cast<char>(cp);
             continue;
         }
-        const std::string byte = Utf8ToWindows1252(utf8.substr(start, at - start));
-        if (byte != "?" || cp == U'?') {
-            out += byte;
+        if (const auto byte = CodePointToWindows1252(cp)) {
+            out += *byte;
         } else if (cp > 0xFFFF) {
             AppendUnicodeEscape(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)), out);
             AppendUnicodeEscape(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)), out);

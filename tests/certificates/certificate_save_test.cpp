@@ -150,6 +150,19 @@ TEST_F(SaveTest, TheStoredRecordHoldsTheTrimmedTextsAndTheCompletedFlag) {
     EXPECT_EQ(test::ReadBytes(ArchivePath()).substr(1972, 3), std::string("\x02\x4E\x6F", 3)) << "No";
 }
 
+TEST_F(SaveTest, AfterASaveTheCardShowsWhatWasStored) {
+    TypeCard();
+    Edit("txtPaziente").clear();
+    Type("txtPaziente", QStringLiteral(" \u0218tef\u0103nescu \u0141ucja "));
+    Edit("txtData").clear();
+    Type("txtData", QStringLiteral("15/12/2026 ore 10:30"));
+    Click("cmdSalva");
+    ASSERT_EQ(Position(), "1");
+    EXPECT_EQ(test::StoredRecords(folder.path())[0].Text(CertificateField::Paziente), "Stefanescu Lucja");
+    EXPECT_EQ(Edit("txtPaziente").text(), "Stefanescu Lucja");
+    EXPECT_EQ(Edit("txtData").text(), "15/12/2026");
+}
+
 TEST_F(SaveTest, AnUnwritableArchiveShowsTheErrorAndKeepsTheCardAsItWas) {
     std::filesystem::create_directory(ArchivePath());
     TypeCard();

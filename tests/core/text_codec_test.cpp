@@ -16,6 +16,40 @@ TEST(TextCodec, CharacterOutsideTheCodePageBecomesQuestionMark) {
     EXPECT_EQ(Utf8ToWindows1252("a\xFF" "b\xC3"), "a?b?");          // malformed UTF-8
 }
 
+TEST(TextCodec, LettersTheCodePageLacksBecomeTheirBaseLetter) {
+    struct Case {
+        const char* utf8;
+        const char* cp1252;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"\xC8\x98tef\xC4\x83nescu \xC5\x81ucja \xC4\x9E\xC3\xBCl", "Stefanescu Lucja G\xFCl", true},
+        {"Erd\xC5\x91s \xC4\x90uri\xC4\x87 \xC4\xA6" "al \xC4\xB1rmak", "Erdos Duric Hal irmak", true},
+        {"Stra\xC3\x9F" "e \xC5\x92uvre \xC3\x98ye", "Stra\xDF" "e \x8Cuvre \xD8ye", false},
+        {"e\xCC\x81", "\xE9", false},                              // decomposed: composes to one letter
+        {"\xE2\x84\xAB", "\xC5", false},                          // angstrom sign composes to A with ring
+        {"\xC7\x98", "\xFC", true},                               // u diaeresis acute keeps the diaeresis
+        {"e\xCC\xA3\xCC\x82", "\xEA", true},                     // e dot-below circumflex keeps the circumflex
+        {"\xC3\xA9\xCC\x81x", "\xE9x", true},                    // a mark that composes with nothing
+        {"\xCC\x81" "a", "?a", true},                              // a mark without a letter
+        {"\xCE\xB1\xCE\xB2 \xD0\x96", "?? ?", true},               // Greek and Cyrillic
+        {"\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB", "?", true},   // Hangul jamo compose to one syllable
+        {"perch\xC3\xA9? s\xC3\xAC", "perch\xE9? s\xEC", false},   // a typed question mark is no change
+    };
+    for (const Case& c : cases) {
+        bool changed = !c.changed;
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8, changed), c.cp1252) << c.utf8;
+        EXPECT_EQ(changed, c.changed) << c.utf8;
+    }
+}
+
+TEST(TextCodec, TheReplacementIsTheCallersChoice) {
+    const Windows1252Text name = EncodeWindows1252("esame_\xCE\xB1\xCE\xB2\xCE\xB3-\xC8\x99.pdf", '_');
+    EXPECT_EQ(name.bytes, "esame____-s.pdf");
+    EXPECT_TRUE(name.changed);
+    EXPECT_FALSE(EncodeWindows1252("referto.pdf", '_').changed);
+}
+
 TEST(TextCodec, ItalianLettersAndTheSpecialBlock) {
     struct Case {
         const char* utf8;

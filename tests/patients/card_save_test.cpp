@@ -155,6 +155,18 @@ TEST_F(SaveTest, StoredTextIsTrimmed) {
     EXPECT_EQ(test::ReadBytes(ArchivePath())[0], '\x0A');
 }
 
+TEST_F(SaveTest, LettersTheCodePageLacksAreStoredAsTheirBaseLetterAndTheCardShowsThem) {
+    FillRequired(QStringLiteral("\u0218tef\u0103nescu \u0141ucja \u011E\u00FCl"));
+    Type("txtNote", QStringLiteral("Nicole\u0301 \u03B1"));  // decomposed e with acute, Greek alpha
+    Click("cmdSalva");
+    const std::vector<TSchedaPaziente> stored = test::StoredRecords(folder.path());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Text(PatientField::Paziente), "Stefanescu Lucja G\xC3\xBCl");
+    EXPECT_EQ(stored[0].Text(PatientField::Note), "Nicol\xC3\xA9 ?");
+    EXPECT_EQ(Edit("txtPaziente").text(), QStringLiteral("Stefanescu Lucja G\u00FCl"));
+    EXPECT_EQ(Edit("txtNote").text(), QStringLiteral("Nicol\u00E9 ?"));
+}
+
 TEST_F(SaveTest, AnUnwritableArchiveShowsTheErrorAndKeepsTheCard) {
     std::filesystem::create_directory(ArchivePath());
     FillRequired();

@@ -65,22 +65,31 @@ std::string NormalizePassword(std::string_view typed) {
     return normalized;
 }
 
+std::optional<StoredPassword> ReadStoredPassword(const IniDocument& file) {
+    std::string stored = file.Read(kSection, kKey).value_or(std::string());
+    if (stored.starts_with(kHashPrefix)) {
+        if (!IsValidHash(stored)) return std::nullopt;
+        return StoredPassword{StoredForm::Hash, std::move(stored)};
+    }
+    const std::optional<std::u16string> decoded = DecodePassword(stored);
+    if (!decoded) return std::nullopt;
+    return StoredPassword{StoredForm::Scrambled, std::string(TrimBlanks(Latin1ToUtf8(*decoded)))};
+}
+
 PasswordCheck CheckPassword(const std::filesystem::path& programFolder, std::string_view typed,
                             LegacyUpgrade upgrade) {
     const std::optional<IniDocument> file = LoadPasswordFile(programFolder);
     if (!file) return PasswordCheck::ReadFailure;
-    const std::string stored = file->Read(kSection, kKey).value_or(std::string());
+    const std::optional<StoredPassword> stored = ReadStoredPassword(*file);
+    if (!stored) return PasswordCheck::ReadFailure;
     const std::string password = NormalizePassword(typed);
 
-    if (stored.starts_with(kHashPrefix)) {
-        if (!IsValidHash(stored)) return PasswordCheck::ReadFailure;
-        return crypto_pwhash_str_verify(stored.c_str(), password.c_str(), password.size()) == 0
+    if (stored->form == StoredForm::Hash) {
+        return crypto_pwhash_str_verify(stored->text.c_str(), password.c_str(), password.size()) == 0
                    ? PasswordCheck::Match
                    : PasswordCheck::Mismatch;
     }
-    const std::optional<std::u16string> decoded = DecodePassword(stored);
-    if (!decoded) return PasswordCheck::ReadFailure;
-    if (std::string(TrimBlanks(Latin1ToUtf8(*decoded))) != password) return PasswordCheck::Mismatch;
+    if (stored->text != password) return PasswordCheck::Mismatch;
     if (upgrade == LegacyUpgrade::Yes) StorePassword(programFolder, password);  // kept as it was on failure
     return PasswordCheck::Match;
 }

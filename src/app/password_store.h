@@ -4,8 +4,11 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/ini_document.h"
 
 namespace brevano {
 
@@ -22,6 +25,18 @@ enum class LegacyUpgrade { Yes, No };
 // empty stored password, which nothing typed matches.
 PasswordCheck CheckPassword(const std::filesystem::path& programFolder, std::string_view typed,
                             LegacyUpgrade upgrade);
+
+enum class StoredForm { Hash, Scrambled };
+
+struct StoredPassword {
+    StoredForm form;
+    // The hash as stored, or the scrambled password unscrambled (UTF-8, trimmed).
+    std::string text;
+};
+
+// The password a password file holds; a missing key is an empty scrambled value. Nothing when
+// the value is neither a hash the program accepts nor a scrambled value.
+std::optional<StoredPassword> ReadStoredPassword(const IniDocument& file);
 
 // Stores the normalized password as a hash; every other line of the file stays as it was.
 bool StorePassword(const std::filesystem::path& programFolder, std::string_view password);

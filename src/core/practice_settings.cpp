@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "core/file_replacer.h"
-#include "core/ini_document.h"
 #include "core/text_codec.h"
 
 namespace brevano {
@@ -28,7 +27,10 @@ std::filesystem::path PracticeSettingsPath(const std::filesystem::path& programF
 
 std::vector<std::string> ReadPracticeSettings(const std::filesystem::path& programFolder,
                                               std::span<const SettingKey> keys) {
-    const IniDocument document = LoadSettings(programFolder).value_or(IniDocument());
+    return ReadPracticeSettings(LoadSettings(programFolder).value_or(IniDocument()), keys);
+}
+
+std::vector<std::string> ReadPracticeSettings(const IniDocument& document, std::span<const SettingKey> keys) {
     std::vector<std::string> values;
     values.reserve(keys.size());
     for (const SettingKey& key : keys) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ini_document.h"
+
 namespace brevano {
 
 struct SettingKey {
@@ -56,6 +58,8 @@ std::filesystem::path PracticeSettingsPath(const std::filesystem::path& programF
 // reads as empty.
 std::vector<std::string> ReadPracticeSettings(const std::filesystem::path& programFolder,
                                               std::span<const SettingKey> keys);
+// The same from the file's contents.
+std::vector<std::string> ReadPracticeSettings(const IniDocument& document, std::span<const SettingKey> keys);
 
 // One burst of writes: each value trimmed (empty ones kept), every other line of the file left
 // as it was. false when the file could not be written; it then stays as it was.

@@ -63,15 +63,15 @@ std::uint8_t CombiningClass(char32_t codePoint) {
 std::u32string Decompose(std::u32string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    for (const char32_t cp : text) {
-        const std::size_t start = out.size();
-        AppendDecomposition(cp, out);
-        // Canonical order: each new mark moves back past marks of a higher class.
-        for (std::size_t i = start; i < out.size(); ++i) {
-            const std::uint8_t cc = CombiningClass(out[i]);
-            if (cc == 0) continue;
-            for (std::size_t j = i; j > 0 && CombiningClass(out[j - 1]) > cc; --j) std::swap(out[j - 1], out[j]);
-        }
+    for (const char32_t cp : text) AppendDecomposition(cp, out);
+    // Canonical order: each run of marks sorted by class, marks of one class keeping their order.
+    // A sort, not a mark-by-mark insertion, so a long run of marks costs no more than its length.
+    const auto isMark = [](char32_t cp) { return CombiningClass(cp) != 0; };
+    for (auto run = std::find_if(out.begin(), out.end(), isMark); run != out.end();
+         run = std::find_if(run, out.end(), isMark)) {
+        const auto end = std::find_if_not(run, out.end(), isMark);
+        std::stable_sort(run, end, [](char32_t a, char32_t b) { return CombiningClass(a) < CombiningClass(b); });
+        run = end;
     }
     return out;
 }

@@ -41,6 +41,16 @@ TEST(UnicodeNormalization, EveryCodePointSurvivesTheRoundTrip) {
     }
 }
 
+// A long run of marks against canonical order (a hostile text, or a tool's long input) is put
+// in order as a whole; sorting it mark by mark took minutes.
+TEST(UnicodeNormalization, LongRunOfMarksIsOrderedInOnePass) {
+    constexpr std::size_t kMarks = 200'000;
+    const std::u32string input = U"a" + std::u32string(kMarks, U'\u0301') + std::u32string(kMarks, U'\u0323');
+    const std::u32string expected = U"a" + std::u32string(kMarks, U'\u0323') + std::u32string(kMarks, U'\u0301');
+    EXPECT_EQ(Decompose(input), expected);
+    EXPECT_EQ(ComposeNfc(input), U"\u1EA1" + std::u32string(kMarks - 1, U'\u0323') + std::u32string(kMarks, U'\u0301'));
+}
+
 TEST(UnicodeNormalization, LettersWithoutDecompositionHaveTheirBaseLetter) {
     EXPECT_EQ(Code(BaseLetterOf(U'\u0141')), Code(U'L'));  // L with stroke
     EXPECT_EQ(Code(BaseLetterOf(U'\u0111')), Code(U'd'));  // d with stroke

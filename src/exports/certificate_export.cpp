@@ -25,7 +25,7 @@ constexpr std::array<ExportColumn<CertificateField>, 8> kColumns = {{
 
 const ExportDefinition& CertificateExport() {
     static const ExportDefinition definition =
-        MakeExportDefinition<CertificateLayout>("Certificati.xls", "Archivio Certificati Medici", kColumns);
+        MakeExportDefinition<CertificateLayout>("Certificati", "Archivio Certificati Medici", kColumns);
     return definition;
 }
 

@@ -1,4 +1,5 @@
-// The certificate archive export: "Certificati.xls", worksheet "Archivio Certificati Medici".
+// The certificate archive export: "Certificati.xls" and "Certificati.xlsx", worksheet
+// "Archivio Certificati Medici".
 #pragma once
 
 #include "exports/export_definition.h"

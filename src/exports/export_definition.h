@@ -46,9 +46,9 @@ struct ExportRows {
     std::int32_t filled = 0;
 };
 
-// One archive's export: its file, its worksheet, its columns and how the rows are read.
+// One archive's export: its files, its worksheet, its columns and how the rows are read.
 struct ExportDefinition {
-    std::string_view fileName;
+    std::string_view fileStem;  // "Pazienti": "Pazienti.xls" and "Pazienti.xlsx" in the program folder
     std::string_view sheetName;
     std::vector<GridColumn> gridColumns;  // the columns after the record number
     std::vector<SpreadsheetColumn> fileColumns;

@@ -1,8 +1,7 @@
 #include "exports/export_procedure.h"
 
-#include <QString>
-
 #include "core/utf8_path.h"
+#include "exports/xlsx_export.h"
 #include "ui/host.h"
 #include "ui/program_folder.h"
 #include "ui/qt_text.h"
@@ -13,6 +12,10 @@ namespace {
 const QString kAskExport = QStringLiteral(
     "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
     "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+// The modern file's question names it, so the two exports are told apart.
+const QString kAskExportNamingFile = QStringLiteral(
+    "L'esportazione dei dati nel file di Excel \"%1\" può richiedere diversi minuti a seconda del numero di schede "
+    "presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
 const QString kAskOpen =
     QStringLiteral("Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
 const QString kExportFailed = QStringLiteral(
@@ -21,15 +24,20 @@ const QString kExportFailed = QStringLiteral(
 
 }  // namespace
 
-void RunSpreadsheetExport(Host& host, QWidget* window, const ExportDefinition& definition,
+const ExportFormat kXlsFormat{".xls", [](const QString&) { return kAskExport; }, WriteSpreadsheetFile};
+const ExportFormat kXlsxFormat{".xlsx", [](const QString& fileName) { return kAskExportNamingFile.arg(fileName); },
+                               WriteXlsxFile};
+
+void RunSpreadsheetExport(Host& host, QWidget* window, const ExportDefinition& definition, const ExportFormat& format,
                           std::span<const SpreadsheetRow> rows) {
-    if (!host.AskYesNo(window, kAskExport)) return;
-    const std::filesystem::path file = host.ProgramFolder() / PathFromUtf8(definition.fileName);
-    if (!WriteSpreadsheetFile(file, definition.sheetName, definition.fileColumns, rows)) {
+    const std::string fileName = std::string(definition.fileStem) + std::string(format.extension);
+    if (!host.AskYesNo(window, format.askExport(ToQString(fileName)))) return;
+    if (!format.write(host.ProgramFolder() / PathFromUtf8(fileName), definition.sheetName, definition.fileColumns,
+                      rows)) {
         host.ShowPlainMessage(window, kExportFailed);
         return;
     }
-    if (host.AskYesNo(window, kAskOpen)) host.Open(QuotedProgramFile(host, ToQString(definition.fileName)));
+    if (host.AskYesNo(window, kAskOpen)) host.Open(QuotedProgramFile(host, ToQString(fileName)));
 }
 
 }  // namespace brevano

@@ -51,9 +51,9 @@ ArchiveStatus ReadExportRows(const std::filesystem::path& programFolder,
 
 // The definition of an export over the archive of Layout, from its column table.
 template <typename Layout, std::size_t N>
-ExportDefinition MakeExportDefinition(std::string_view fileName, std::string_view sheetName,
+ExportDefinition MakeExportDefinition(std::string_view fileStem, std::string_view sheetName,
                                       const std::array<ExportColumn<typename Layout::Field>, N>& table) {
-    ExportDefinition definition{fileName, sheetName, {}, {}, {}};
+    ExportDefinition definition{fileStem, sheetName, {}, {}, {}};
     for (const auto& column : table) {
         definition.gridColumns.push_back(column.grid);
         definition.fileColumns.push_back(column.file);

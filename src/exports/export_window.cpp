@@ -28,8 +28,10 @@ struct Command {
     const char* hint;
 };
 
-const Command kEsporta{"cmdEsporta", ":/art/export_spreadsheet.svg", QRect(652, 15, 49, 50),
+const Command kEsporta{"cmdEsporta", ":/art/export_spreadsheet.svg", QRect(589, 15, 49, 50),
                        "Esporta l'archivio in formato Microsoft Excel."};
+const Command kEsportaXlsx{"cmdEsportaXlsx", ":/art/export_workbook.svg", QRect(652, 15, 49, 50),
+                           "Esporta l'archivio in formato Excel moderno (.xlsx)."};
 const Command kGuida{"cmdGuida", ":/art/export_guide.svg", QRect(715, 13, 50, 55),
                      "Visualizza la pagina della guida sensibile al contesto."};
 const Command kEsci{"cmdEsci", ":/art/export_exit.svg", QRect(779, 15, 40, 50), "Esci da questo ambiente di lavoro."};
@@ -81,7 +83,7 @@ ExportWindow::ExportWindow(Host& host, const ExportDefinition& definition, const
     QWidget* shpSfondo = AddWhiteRectangle(container, QStringLiteral("shpSfondo"), QRect(8, 8, 821, 65));
     QWidget* imgLogo = Place(new Picture(text.banner, container), QStringLiteral("imgLogo"), QRect(13, 13, 505, 55));
     QWidget* icoHand = Place(new Picture(QStringLiteral(":/art/export_hand.svg"), container), QStringLiteral("icoHand"),
-                             QRect(600, 27, 40, 26));
+                             QRect(537, 27, 40, 26));
 
     model_ = new ExportGridModel(definition.gridColumns, this);
     grdRecords_ = AddGrid(container, model_);
@@ -99,6 +101,7 @@ ExportWindow::ExportWindow(Host& host, const ExportDefinition& definition, const
     }
     const std::pair<const Command&, void (ExportWindow::*)()> commands[] = {
         {kEsporta, &ExportWindow::cmdEsportaClick},
+        {kEsportaXlsx, &ExportWindow::cmdEsportaXlsxClick},
         {kGuida, &ExportWindow::cmdGuidaClick},
         {kEsci, &ExportWindow::cmdEsciClick},
     };
@@ -121,12 +124,16 @@ void ExportWindow::FormShow() {
     model_->Fill(definition_, host_.ProgramFolder());
 }
 
-void ExportWindow::cmdEsportaClick() {
+void ExportWindow::cmdEsportaClick() { Export(kXlsFormat); }
+
+void ExportWindow::cmdEsportaXlsxClick() { Export(kXlsxFormat); }
+
+void ExportWindow::Export(const ExportFormat& format) {
     // The pictures take no focus, so a cell still being edited is taken as typed so far.
     if (QWidget* editor = grdRecords_->indexWidget(grdRecords_->currentIndex())) {
         QMetaObject::invokeMethod(grdRecords_, "commitData", Q_ARG(QWidget*, editor));
     }
-    RunSpreadsheetExport(host_, this, definition_, model_->Rows());
+    RunSpreadsheetExport(host_, this, definition_, format, model_->Rows());
 }
 
 void ExportWindow::cmdGuidaClick() { ShowHelpPage(host_, this, help_); }

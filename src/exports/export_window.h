@@ -1,4 +1,4 @@
-// The shape both archive export windows share: a banner with three commands, the grid of the
+// The shape both archive export windows share: a banner with four commands, the grid of the
 // whole archive filled when shown, and the hint bar.
 #pragma once
 
@@ -14,6 +14,7 @@ class QTableView;
 namespace brevano {
 
 class ExportGridModel;
+struct ExportFormat;
 class PictureButton;
 
 // What tells the two export windows apart.
@@ -35,8 +36,10 @@ class ExportWindow : public QDialog {
   private:
     void FormShow();
     void cmdEsportaClick();
+    void cmdEsportaXlsxClick();
     void cmdGuidaClick();
     void cmdEsciClick();
+    void Export(const ExportFormat& format);
 
     Host& host_;
     const ExportDefinition& definition_;

@@ -46,7 +46,7 @@ constexpr std::array<ExportColumn<PatientField>, 25> kColumns = {{
 
 const ExportDefinition& PatientExport() {
     static const ExportDefinition definition =
-        MakeExportDefinition<PatientLayout>("Pazienti.xls", "Archivio Pazienti", kColumns);
+        MakeExportDefinition<PatientLayout>("Pazienti", "Archivio Pazienti", kColumns);
     return definition;
 }
 

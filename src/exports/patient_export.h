@@ -1,4 +1,4 @@
-// The patient archive export: "Pazienti.xls", worksheet "Archivio Pazienti".
+// The patient archive export: "Pazienti.xls" and "Pazienti.xlsx", worksheet "Archivio Pazienti".
 #pragma once
 
 #include "exports/export_definition.h"

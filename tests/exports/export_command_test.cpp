@@ -1,8 +1,10 @@
 // The export command of both windows: the two questions, the file written from the grid as it
 // stands (edits included, the archive untouched), its opening, and the failure message.
 #include <QDir>
+#include <algorithm>
 #include <regex>
 
+#include "core/native_file.h"
 #include "exports/export_fixture.h"
 #include "support/write_failures.h"
 
@@ -21,6 +23,17 @@ const QString kExportFailed = QStringLiteral(
     "aperto.");
 
 const RecordedMessage kExportQuestion{MessageKind::Question, kAskExport};
+const RecordedMessage kFailure{MessageKind::Plain, kExportFailed};
+
+RecordedMessage WorkbookQuestion(const char* fileName) {
+    return {MessageKind::Question,
+            QStringLiteral("L'esportazione dei dati nel file di Excel \"%1\" può richiedere diversi minuti a seconda "
+                           "del numero di schede presenti in archivio.\r\n\r\nSi vuole esportare i dati adesso?")
+                .arg(QString::fromLatin1(fileName))};
+}
+
+// Every Office Open XML workbook is a zip archive.
+bool IsZipArchive(const std::string& bytes) { return bytes.starts_with("PK\x03\x04"); }
 const RecordedMessage kOpenQuestion{MessageKind::Question, kAskOpen};
 
 const std::string kCertificateHeader =
@@ -153,7 +166,7 @@ TEST_F(PatientExportTest, AFileThatCannotBeWrittenIsReportedAndTheNextExportSucc
         const WriteRefusal refusal(folder / "Pazienti.xls", 64);
         Click(*window, "cmdEsporta");
     }
-    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{kExportQuestion, {MessageKind::Plain, kExportFailed}}));
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{kExportQuestion, kFailure}));
     EXPECT_TRUE(host.opened.empty());
     EXPECT_EQ(ReadBytes(folder / "Pazienti.xls"), "la cartella di lavoro di prima") << "the old file is kept whole";
     EXPECT_TRUE(window->isVisible());
@@ -213,6 +226,79 @@ TEST_F(CertificateExportTest, ExportingAgainReplacesTheFirstFile) {
     const std::vector<std::vector<std::string>> cells = FileCells(ReadBytes(folder / "Certificati.xls"));
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[1][3], "Via Roma 2");
+}
+
+struct WorkbookCase {
+    const char* fileName;
+    const char* htmlFileName;
+    std::function<std::unique_ptr<QDialog>(Host&)> make;
+};
+
+const WorkbookCase kWorkbookCases[] = {
+    {"Pazienti.xlsx", "Pazienti.xls", [](Host& host) { return std::make_unique<TfrmExpClienti>(host); }},
+    {"Certificati.xlsx", "Certificati.xls", [](Host& host) { return std::make_unique<TfrmExpCertificati>(host); }},
+};
+
+class WorkbookExportTest : public testing::Test {
+  protected:
+    WorkbookExportTest() : host(folder.path()) { QCursor::setPos(QPoint(5000, 5000)); }
+
+    TempFolder folder;
+    ScriptedHost host;
+};
+
+TEST_F(WorkbookExportTest, TheModernCommandAsksNamingItsFileWritesTheWorkbookAndOpensIt) {
+    for (const WorkbookCase& c : kWorkbookCases) {
+        host.messages.clear();
+        host.opened.clear();
+        const std::unique_ptr<QDialog> window = c.make(host);
+        ShowActive(*window);
+        Click(*window, "cmdEsportaXlsx");
+        EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{WorkbookQuestion(c.fileName), kOpenQuestion}));
+        EXPECT_TRUE(IsZipArchive(ReadBytes(folder / c.fileName))) << c.fileName;
+        EXPECT_EQ(host.opened, std::vector<QString>{QuotedFile(folder, c.fileName)});
+        EXPECT_FALSE(std::filesystem::exists(folder / c.htmlFileName)) << "the classic file is its own command's";
+        EXPECT_TRUE(window->isVisible());
+    }
+}
+
+TEST_F(WorkbookExportTest, AnsweringNoToTheFirstQuestionWritesNoWorkbook) {
+    const std::unique_ptr<QDialog> window = kWorkbookCases[0].make(host);
+    ShowActive(*window);
+    host.answers = {QMessageBox::No};
+    Click(*window, "cmdEsportaXlsx");
+    EXPECT_EQ(host.messages, std::vector<RecordedMessage>{WorkbookQuestion("Pazienti.xlsx")});
+    EXPECT_FALSE(std::filesystem::exists(folder / "Pazienti.xlsx"));
+    EXPECT_TRUE(host.opened.empty());
+}
+
+TEST_F(WorkbookExportTest, AWorkbookThatCannotBeWrittenIsReportedTheOldFileKeptAndNothingLeftBehind) {
+    StorePatients(folder.path(), {MakeRecord<TSchedaPaziente, PatientField>({{P::Paziente, "Bianchi Anna"}})});
+    WriteBytes(folder / "Pazienti.xlsx", "la cartella di lavoro di prima");
+    const std::unique_ptr<QDialog> window = kWorkbookCases[0].make(host);
+    ShowActive(*window);
+    {
+        const WriteRefusal refusal(folder / "Pazienti.xlsx", 64);
+        Click(*window, "cmdEsportaXlsx");
+    }
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{WorkbookQuestion("Pazienti.xlsx"), kFailure}));
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(ReadBytes(folder / "Pazienti.xlsx"), "la cartella di lavoro di prima") << "the old file is kept whole";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Pazienti.pro", "Pazienti.xlsx"})) << "no temporary file stays";
+    const std::string scratch = "brevano-" + std::to_string(CurrentProcessId()) + "-";
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(scratch)) << entry.path();
+    }
+
+    host.messages.clear();
+    Click(*window, "cmdEsportaXlsx");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{WorkbookQuestion("Pazienti.xlsx"), kOpenQuestion}));
+    EXPECT_TRUE(IsZipArchive(ReadBytes(folder / "Pazienti.xlsx")));
 }
 
 }  // namespace

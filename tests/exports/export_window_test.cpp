@@ -40,9 +40,11 @@ void MoveMouseOver(QWidget* widget) {
 
 TEST_F(ExportWindowTest, BothWindowsShareOneShape) {
     const std::vector<std::pair<const char*, QSize>> sizes = {
-        {"panContainer", {837, 533}}, {"shpSfondo", {821, 65}}, {"imgLogo", {505, 55}},     {"cmdEsporta", {49, 50}},
-        {"cmdGuida", {50, 55}},       {"cmdEsci", {40, 50}},    {"grdRecords", {821, 409}},
+        {"panContainer", {837, 533}}, {"shpSfondo", {821, 65}}, {"imgLogo", {505, 55}}, {"cmdEsporta", {49, 50}},
+        {"cmdEsportaXlsx", {49, 50}}, {"cmdGuida", {50, 55}},   {"cmdEsci", {40, 50}},  {"grdRecords", {821, 409}},
     };
+    // Left to right in the top band, none over another.
+    const char* const band[] = {"imgLogo", "icoHand", "cmdEsporta", "cmdEsportaXlsx", "cmdGuida", "cmdEsci"};
     for (const WindowCase& c : Windows()) {
         const std::unique_ptr<QDialog> window = c.make(host);
         ShowActive(*window);
@@ -54,8 +56,16 @@ TEST_F(ExportWindowTest, BothWindowsShareOneShape) {
         const QRect container = Find<QWidget>(*window, "panContainer").geometry();
         EXPECT_LE(std::abs(container.center().x() - window->rect().center().x()), 1);
         EXPECT_LE(std::abs(container.center().y() - window->rect().center().y()), 1);
-        for (const char* picture : {"cmdEsporta", "cmdGuida", "cmdEsci"}) {
+        for (const char* picture : {"cmdEsporta", "cmdEsportaXlsx", "cmdGuida", "cmdEsci"}) {
             EXPECT_EQ(Find<QWidget>(*window, picture).cursor().shape(), Qt::PointingHandCursor) << picture;
+        }
+        const QRect top = Find<QWidget>(*window, "shpSfondo").geometry();
+        for (std::size_t i = 0; i < std::size(band); ++i) {
+            const QRect picture = Find<QWidget>(*window, band[i]).geometry();
+            EXPECT_TRUE(top.contains(picture)) << band[i];
+            if (i > 0) {
+                EXPECT_LT(Find<QWidget>(*window, band[i - 1]).geometry().right(), picture.left()) << band[i];
+            }
         }
         EXPECT_TRUE(Find<QWidget>(*window, "icoHand").isVisible());
         EXPECT_EQ(Find<QLabel>(*window, "panInfo").text(), "Esportazione archivio in Microsoft Excel.");
@@ -65,6 +75,7 @@ TEST_F(ExportWindowTest, BothWindowsShareOneShape) {
 TEST_F(ExportWindowTest, TheHintBarNamesTheCommandUnderTheMouse) {
     const std::vector<std::pair<const char*, QString>> hints = {
         {"cmdEsporta", QStringLiteral("Esporta l'archivio in formato Microsoft Excel.")},
+        {"cmdEsportaXlsx", QStringLiteral("Esporta l'archivio in formato Excel moderno (.xlsx).")},
         {"cmdGuida", QStringLiteral("Visualizza la pagina della guida sensibile al contesto.")},
         {"cmdEsci", QStringLiteral("Esci da questo ambiente di lavoro.")},
     };

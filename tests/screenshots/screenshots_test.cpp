@@ -18,12 +18,14 @@
 #include "app/Password.h"
 #include "app/Splash.h"
 #include "certificates/Certificati.h"
+#include "certificates/ExpCertificati.h"
 #include "certificates/MenuPrescrizioni.h"
 #include "certificates/Selezionate.h"
 #include "certificates/StampaCertificato.h"
 #include "certificates/TrovaCertificati.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
+#include "core/certificate_archive.h"
 #include "core/patient_archive.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
@@ -102,6 +104,36 @@ void LaySamplePatients(const std::filesystem::path& folder) {
     ArchiveResult<PatientArchive> archive = OpenPatientArchive(folder, ArchiveAccess::Write);
     for (const TSchedaPaziente& card : SamplePatients()) (void)AppendPatientRecord(*archive, card);
     (void)ClosePatientArchive(*archive);
+}
+
+// A few certificates for the certificate export, laid once into the program folder.
+void LaySampleCertificates(const std::filesystem::path& folder) {
+    if (std::filesystem::exists(CertificateArchivePath(folder))) return;
+    const struct {
+        const char* name;
+        const char* birthPlace;
+        const char* birthDate;
+        const char* residence;
+        bool completato;
+    } people[] = {
+        {"Bianchi Giulia", "Cesena FC", "03/11/2011", "Via Emilia 45 - CAP 47521 - Cesena FC", true},
+        {"Rossi Marco", "Forl\xC3\xAC FC", "21/06/2009", "Corso Mazzini 8 - CAP 47121 - Forl\xC3\xAC FC", false},
+        {"Verdi Sara", "Ravenna RA", "14/02/2012", "Via di Roma 102 - CAP 48121 - Ravenna RA", true},
+    };
+    ArchiveResult<CertificateArchive> archive = OpenCertificateArchive(folder, ArchiveAccess::Write);
+    for (const auto& person : people) {
+        TSchedaCertificato card;
+        card.SetText(CertificateField::Paziente, person.name);
+        card.SetText(CertificateField::LuogoNasc, person.birthPlace);
+        card.SetText(CertificateField::DataNasc, person.birthDate);
+        card.SetText(CertificateField::Residenza, person.residence);
+        card.SetText(CertificateField::DataECG, "10/12/2026");
+        card.SetText(CertificateField::Medico, "Dott. Mario Rossi");
+        card.SetText(CertificateField::Data, "15/12/2026");
+        card.SetFlag(CertificateField::Completato, person.completato);
+        (void)AppendCertificateRecord(*archive, card);
+    }
+    (void)CloseCertificateArchive(*archive);
 }
 
 const Shot kShots[] = {
@@ -247,6 +279,10 @@ const Shot kShots[] = {
     {"patient_export", [](Host& host) {
          LaySamplePatients(host.ProgramFolder());
          return Make<TfrmExpClienti>(host);
+     }, {862, 560}},
+    {"certificate_export", [](Host& host) {
+         LaySampleCertificates(host.ProgramFolder());
+         return Make<TfrmExpCertificati>(host);
      }, {862, 560}},
     {"certificate_search", [](Host& host) {
          auto window = Make<TfrmTrovaCertificati>(host);

@@ -1,6 +1,6 @@
 // The patient archive export over 10 000 and 100 000 generated cards: the window shown with its
-// grid filled and laid out, then the export command writing "Pazienti.xls". Compare with
-// ExportRawRead, a read of the same archive's bytes.
+// grid filled and laid out, then an export command writing "Pazienti.xls" or "Pazienti.xlsx".
+// Compare with ExportRawRead, a read of the same archive's bytes.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -55,7 +55,7 @@ void CountCards(benchmark::State& state, std::int32_t cards) {
         benchmark::Counter(static_cast<double>(state.iterations()) * cards, benchmark::Counter::kIsRate);
 }
 
-void ExportPatients(benchmark::State& state) {
+void ExportPatients(benchmark::State& state, const char* command) {
     BenchApplication();
     const auto cards = static_cast<std::int32_t>(state.range(0));
     ExportAnswers host(PatientFolder(cards));
@@ -66,7 +66,7 @@ void ExportPatients(benchmark::State& state) {
         grid->doItemsLayout();
         QCoreApplication::processEvents();  // the grid paints its first screen
         if (grid->model()->rowCount() != cards) state.SkipWithError("the grid misses cards");
-        window.findChild<QAbstractButton*>(QStringLiteral("cmdEsporta"))->click();
+        window.findChild<QAbstractButton*>(QString::fromLatin1(command))->click();
     }
     if (host.failures != 0) state.SkipWithError("the export failed");
     CountCards(state, cards);
@@ -79,7 +79,16 @@ void ExportRawRead(benchmark::State& state) {
     CountCards(state, cards);
 }
 
-BENCHMARK(ExportPatients)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(ExportPatients, xls, "cmdEsporta")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(ExportPatients, xlsx, "cmdEsportaXlsx")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(ExportRawRead)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -36,6 +36,13 @@ bool FileReplacer::Write(std::string_view bytes) {
     return pending_.size() < kFlushThreshold || Flush();
 }
 
+bool FileReplacer::WriteAt(std::uint64_t offset, std::string_view bytes) {
+    if (!Flush()) return false;
+    failed_ = !file_->WriteAt(offset, bytes);
+    written_ = std::max(written_, offset + bytes.size());
+    return !failed_;
+}
+
 bool FileReplacer::Flush() {
     if (!failed_ && !pending_.empty()) {
         failed_ = !file_->WriteAt(written_, pending_);

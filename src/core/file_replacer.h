@@ -20,11 +20,18 @@ public:
     FileReplacer& operator=(const FileReplacer&) = delete;
 
     bool Write(std::string_view bytes) override;
+    // Writes over bytes already written (a header patched once its sizes are known), or
+    // further on; Write then goes on after the furthest byte.
+    bool WriteAt(std::uint64_t offset, std::string_view bytes);
+    // Bytes written so far.
+    std::uint64_t Size() const { return written_ + pending_.size(); }
+    // Where the bytes are until Commit, for reading them back before they count.
+    const std::filesystem::path& TemporaryPath() const { return temporary_; }
+    bool Flush();
     // Makes the written bytes the target's contents; false leaves the target as it was.
     bool Commit();
 
 private:
-    bool Flush();
     void Discard();
 
     std::filesystem::path target_;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr std::chrono::milliseconds kLockRetryPause{10};
 
+}  // namespace
+
 bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     while (!file.TryLock(kind)) {
@@ -16,8 +18,6 @@ bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::millis
     }
     return true;
 }
-
-}  // namespace
 
 std::string_view DescribeArchiveFailure(ArchiveFailure failure) {
     switch (failure) {

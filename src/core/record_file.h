@@ -22,6 +22,9 @@ enum class ArchiveAccess { Read, Write };
 
 inline constexpr std::chrono::milliseconds kDefaultLockWait{5000};
 
+// Takes the archive lock of an open file, retrying until wait has passed.
+bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait = kDefaultLockWait);
+
 class RecordFile {
 public:
     // Creates the file empty when it does not exist. Read access still opens for writing,

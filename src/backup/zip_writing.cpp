@@ -1,0 +1,230 @@
+#include "backup/zip_writing.h"
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "backup/sha256.h"
+#include "backup/zip_io.h"
+#include "core/record_file.h"
+#include "core/utf8_path.h"
+
+namespace brevano {
+namespace {
+
+// Attachments are mostly scans and PDFs, which barely compress: a quick level keeps a large
+// folder's copy short while the fixed records still shrink to a fraction.
+constexpr zip_uint32_t kCompressionLevel = 3;
+
+struct WriteState {
+    std::optional<BackupFailure> failure;  // the first one, which stopped the writing
+    const BackupProgress& progress;
+    std::size_t total;
+    std::size_t done = 0;
+
+    void Fail(BackupFailure reason) {
+        if (!failure) failure = std::move(reason);
+    }
+};
+
+// The bytes of one entry as libzip asks for them: streamed from a file, or taken whole at
+// opening (an archive under its lock, the manifest once everything else is written).
+class EntrySource {
+public:
+    using Snapshot = std::function<std::optional<std::string>()>;
+
+    EntrySource(WriteState& state, std::string name, std::filesystem::path file, Snapshot snapshot)
+        : state_(state), name_(std::move(name)), path_(std::move(file)), snapshot_(std::move(snapshot)) {
+        zip_error_init(&error_);
+    }
+    ~EntrySource() { zip_error_fini(&error_); }
+    EntrySource(const EntrySource&) = delete;
+    EntrySource& operator=(const EntrySource&) = delete;
+
+    static zip_int64_t Call(void* self, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        return static_cast<EntrySource*>(self)->Handle(data, length, command);
+    }
+
+    bool Done() const { return result_.has_value(); }
+    const ManifestFile& Result() const { return *result_; }
+
+private:
+    zip_int64_t Handle(void* data, zip_uint64_t length, zip_source_cmd_t command) {
+        switch (command) {
+            case ZIP_SOURCE_SUPPORTS:
+                return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                      ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+            case ZIP_SOURCE_OPEN: return Open();
+            case ZIP_SOURCE_READ: return Read(static_cast<char*>(data), length);
+            case ZIP_SOURCE_CLOSE: return Close();
+            case ZIP_SOURCE_STAT: return Stat(data, length);
+            case ZIP_SOURCE_ERROR: return zip_error_to_data(&error_, data, length);
+            case ZIP_SOURCE_FREE: return 0;  // owned by WriteBackupZip
+            default: zip_error_set(&error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+        }
+    }
+
+    zip_int64_t Open() {
+        if (state_.progress) state_.progress(state_.done, state_.total, name_);
+        hash_.emplace();
+        offset_ = 0;
+        open_ = true;
+        if (snapshot_) {
+            std::optional<std::string> bytes = snapshot_();
+            if (!bytes) return Fail();
+            bytes_ = std::move(*bytes);
+            size_ = bytes_.size();
+            return 0;
+        }
+        file_ = NativeFile::Open(path_, NativeFile::Mode::ReadExisting);
+        const std::optional<std::uint64_t> size = file_ ? file_->Size() : std::nullopt;
+        if (!size) return Fail(BackupProblem::ReadFailed);
+        size_ = *size;
+        return 0;
+    }
+
+    zip_int64_t Read(char* data, zip_uint64_t length) {
+        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset_));
+        if (file_) {
+            if (!file_->ReadAt(offset_, {data, count})) return Fail(BackupProblem::ReadFailed);
+        } else {
+            bytes_.copy(data, count, static_cast<std::size_t>(offset_));
+        }
+        hash_->Update({data, count});
+        offset_ += count;
+        return static_cast<zip_int64_t>(count);
+    }
+
+    zip_int64_t Close() {
+        open_ = false;
+        file_.reset();
+        bytes_ = {};
+        result_ = ManifestFile{name_, offset_, hash_->HexDigest()};
+        ++state_.done;
+        return 0;
+    }
+
+    zip_int64_t Stat(void* data, zip_uint64_t length) {
+        auto* stat = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &error_);
+        if (!stat) return -1;
+        zip_stat_init(stat);
+        // A size known beforehand spares the entry the ZIP64 fields; the size read counts.
+        std::error_code error;
+        const std::uintmax_t size = open_ ? size_ : std::filesystem::file_size(path_, error);
+        if (open_ || !error) {
+            stat->size = size;
+            stat->valid |= ZIP_STAT_SIZE;
+        }
+        return sizeof(zip_stat_t);
+    }
+
+    // The reason is already in the state when a snapshot failed.
+    zip_int64_t Fail(std::optional<BackupProblem> problem = std::nullopt) {
+        if (problem) state_.Fail({*problem, PathToUtf8(path_), std::generic_category().message(EIO)});
+        zip_error_set(&error_, ZIP_ER_READ, EIO);
+        return -1;
+    }
+
+    WriteState& state_;
+    std::string name_;
+    std::filesystem::path path_;
+    Snapshot snapshot_;
+    std::optional<NativeFile> file_;
+    std::string bytes_;
+    std::uint64_t size_ = 0;
+    std::uint64_t offset_ = 0;
+    bool open_ = false;
+    std::optional<Sha256> hash_;
+    std::optional<ManifestFile> result_;
+    zip_error_t error_;
+};
+
+// The whole archive file as it is between two saves of other stations.
+std::optional<std::string> ReadUnderSharedLock(const std::filesystem::path& path, WriteState& state) {
+    std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::ReadExisting);
+    if (!file) {
+        state.Fail({BackupProblem::ReadFailed, PathToUtf8(path), "cannot open"});
+        return std::nullopt;
+    }
+    if (!LockWithin(*file, NativeFile::LockKind::Shared)) {
+        state.Fail({BackupProblem::ArchiveLocked, PathToUtf8(path), {}});
+        return std::nullopt;
+    }
+    const std::optional<std::uint64_t> size = file->Size();
+    std::string bytes(size.value_or(0), '\0');
+    if (!size || !file->ReadAt(0, bytes)) {
+        state.Fail({BackupProblem::ReadFailed, PathToUtf8(path), "cannot read"});
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool AddEntry(zip_t* archive, EntrySource& entry, const std::string& name, WriteState& state) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_function_create(&EntrySource::Call, &entry, &error);
+    zip_int64_t index = -1;
+    if (source) {
+        index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) zip_source_free(source);
+    }
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
+                                              kCompressionLevel) < 0) {
+        state.Fail({BackupProblem::WriteFailed, name, source ? zip_strerror(archive) : ZipErrorText(&error)});
+    }
+    zip_error_fini(&error);
+    return !state.failure;
+}
+
+}  // namespace
+
+BackupResult<BackupManifest> WriteBackupZip(const std::filesystem::path& programFolder,
+                                            const std::vector<BackupItem>& items, BackupManifest heading,
+                                            FileReplacer& output, const BackupProgress& progress) {
+    const std::string target = PathToUtf8(output.TemporaryPath());
+    std::string reason;
+    ZipArchive archive = CreateZip(output, reason);
+    if (!archive) return BackupFailure{BackupProblem::WriteFailed, target, reason};
+
+    WriteState state{std::nullopt, progress, 0};
+    std::vector<std::unique_ptr<EntrySource>> entries;
+    for (const BackupItem& item : items) {
+        if (item.folder) {
+            heading.folders.push_back(item.name + "/");
+            if (zip_dir_add(archive.get(), item.name.c_str(), ZIP_FL_ENC_UTF_8) < 0)
+                return BackupFailure{BackupProblem::WriteFailed, target, zip_strerror(archive.get())};
+            continue;
+        }
+        const std::filesystem::path path = programFolder / PathFromUtf8(item.name);
+        EntrySource::Snapshot snapshot;
+        if (item.sharedArchive) snapshot = [path, &state] { return ReadUnderSharedLock(path, state); };
+        entries.push_back(std::make_unique<EntrySource>(state, item.name, path, std::move(snapshot)));
+        if (!AddEntry(archive.get(), *entries.back(), item.name, state)) return *state.failure;
+    }
+    state.total = entries.size() + 1;  // and the manifest
+
+    // Written last, from what the other entries really held.
+    BackupManifest& manifest = heading;
+    EntrySource manifestEntry(state, std::string(kManifestEntryName), {}, [&]() -> std::optional<std::string> {
+        for (const auto& entry : entries) {
+            if (!entry->Done()) {
+                state.Fail({BackupProblem::WriteFailed, target, "entries written out of order"});
+                return std::nullopt;
+            }
+            manifest.files.push_back(entry->Result());
+        }
+        return SerializeManifest(manifest);
+    });
+    if (!AddEntry(archive.get(), manifestEntry, std::string(kManifestEntryName), state)) return *state.failure;
+
+    if (zip_close(archive.get()) < 0) {
+        if (state.failure) return *state.failure;
+        return BackupFailure{BackupProblem::WriteFailed, target, zip_strerror(archive.get())};
+    }
+    archive.release();  // closed, and freed by the close
+    return manifest;
+}
+
+}  // namespace brevano

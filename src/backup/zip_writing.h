@@ -1,0 +1,21 @@
+// Writes the data of a program folder as a zip: each file read once (the archives under their
+// shared lock), hashed while it is written, and the manifest of what was read as the last entry.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "backup/backup_contents.h"
+#include "backup/backup_failure.h"
+#include "backup/backup_manifest.h"
+#include "backup/backup_progress.h"
+#include "core/file_replacer.h"
+
+namespace brevano {
+
+// heading: the manifest without folders and files, which come from what is written.
+BackupResult<BackupManifest> WriteBackupZip(const std::filesystem::path& programFolder,
+                                            const std::vector<BackupItem>& items, BackupManifest heading,
+                                            FileReplacer& output, const BackupProgress& progress);
+
+}  // namespace brevano

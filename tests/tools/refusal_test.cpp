@@ -78,7 +78,7 @@ const Refusal kRefusals[] = {
      1,
      {"unknown archive kind \"animals\""},
      {}},
-    {"unknown command", {"restore", "{FILE}"}, "", 1, {"unknown command \"restore\""}, {}},
+    {"unknown command", {"repair", "{FILE}"}, "", 1, {"unknown command \"repair\""}, {}},
     {"bad option", {"--force", "dump", "{FILE}"}, "", 1, {"unknown option \"--force\""}, {}},
     {"no command", {}, "", 1, {"missing command"}, {}},
     {"no file", {"dump"}, "", 1, {"missing archive file"}, {}},

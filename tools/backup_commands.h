@@ -1,0 +1,21 @@
+// brevano-archive's backup commands, for scheduled copies and support staff: the same
+// functions the program's backup window calls.
+//   backup PROGRAM_FOLDER TARGET   (TARGET a .zip file, or a folder: a dated copy, older ones rotated)
+//   verify FILE.zip
+//   restore FILE.zip PROGRAM_FOLDER
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace brevano::tool {
+
+// The exit status of the backup command the arguments name; nothing when they name another.
+std::optional<int> RunBackupCommand(std::span<const std::string_view> arguments, std::ostream& out,
+                                    std::ostream& err);
+
+extern const std::string_view kBackupUsage;
+
+}  // namespace brevano::tool

@@ -64,6 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::AsText(data, size);
     DecodeRecords<TSchedaPaziente>(bytes);
     DecodeRecords<TSchedaCertificato>(bytes);
-    for (const std::size_t capacity : {1, 2, 16, 50, 250}) CheckEncoding(bytes, capacity);
+    // A text much longer than the widest field adds nothing but time.
+    for (const std::size_t capacity : {1, 2, 16, 50, 250}) CheckEncoding(bytes.substr(0, 2 * capacity + 8), capacity);
     return 0;
 }

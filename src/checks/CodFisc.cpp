@@ -26,6 +26,7 @@ constexpr CheckWindowLayout kLayout = {
 constexpr const char* kWrongLength = "Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici.";
 constexpr const char* kValid = "Il codice fiscale digitato è VALIDO.";
 constexpr const char* kWrong = "Attenzione: il codice fiscale digitato è ERRATO.";
+constexpr const char* kDisagrees = "Attenzione: il codice fiscale non corrisponde ai dati anagrafici della scheda:";
 
 }  // namespace
 
@@ -48,6 +49,8 @@ void TfrmCodFisc::FormCreate() {
 
 void TfrmCodFisc::PrefillCode(const QString& code) { PlaceWhole(txtCodFisc_, code, kCodFiscLength); }
 
+void TfrmCodFisc::CompareWithCard(const CardParticulars& card) { card_ = card; }
+
 void TfrmCodFisc::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) FormShow();
@@ -66,8 +69,10 @@ void TfrmCodFisc::btnControllaClick() {
         txtCodFisc_->setFocus();
         return;
     }
-    if (IsValidCodFisc(UpperCaseAToZ(ToUtf8(text)))) {
+    const std::string code = UpperCaseAToZ(ToUtf8(text));
+    if (IsValidCodFisc(code)) {
         host_.ShowInformation(this, QString::fromUtf8(kValid));
+        ShowDisagreements(code);
     } else {
         host_.ShowWarning(this, QString::fromUtf8(kWrong));
     }
@@ -75,5 +80,17 @@ void TfrmCodFisc::btnControllaClick() {
 }
 
 void TfrmCodFisc::btnChiudiClick() { reject(); }
+
+// A valid check letter does not make the code the card's: one warning lists every particular
+// the code contradicts.
+void TfrmCodFisc::ShowDisagreements(const std::string& code) {
+    if (!card_) return;
+    const std::vector<Disagreement> found =
+        CompareCodFiscWithCard(code, *card_, KnownPlaces(), TodayOf(host_));
+    if (found.empty()) return;
+    std::string text = kDisagrees;
+    for (const Disagreement& disagreement : found) text += "\n" + DisagreementLine(disagreement);
+    host_.ShowWarning(this, ToQString(text));
+}
 
 }  // namespace brevano

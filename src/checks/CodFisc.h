@@ -2,13 +2,21 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
+#include "checks/card_fiscal_code.h"
 #include "ui/host.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace brevano {
+
+// The host's today for the Qt-free fiscal code rules.
+inline CalendarDate TodayOf(const Host& host) {
+    const QDate today = host.Now().date();
+    return {today.year(), today.month(), today.day()};
+}
 
 class TfrmCodFisc final : public QDialog {
     Q_OBJECT
@@ -17,6 +25,8 @@ class TfrmCodFisc final : public QDialog {
 
     // The opener's text, kept whole even when longer than typing allows.
     void PrefillCode(const QString& code);
+    // A code found VALIDO is then compared with these particulars of the opener's card.
+    void CompareWithCard(const CardParticulars& card);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -26,10 +36,12 @@ class TfrmCodFisc final : public QDialog {
     void FormShow();
     void btnControllaClick();
     void btnChiudiClick();
+    void ShowDisagreements(const std::string& code);
 
     Host& host_;
     QLineEdit* txtCodFisc_;
     QPushButton* btnControlla_;
+    std::optional<CardParticulars> card_;
 };
 
 }  // namespace brevano

@@ -34,22 +34,31 @@ static_assert([] {
     return true;
 }());
 
+// The characters the check letter is computed from.
+constexpr std::size_t kBodyLength = kCodFiscLength - 1;
+
 bool InTables(char c) { return c >= kFirst && c <= kLast; }
 
 }  // namespace
+
+std::optional<char> CheckLetter(std::string_view first15) {
+    if (first15.size() < kBodyLength) return std::nullopt;
+    int sum = 0;
+    for (std::size_t i = 0; i < kBodyLength; ++i) {
+        const char c = first15[i];
+        if (!InTables(c)) return std::nullopt;
+        // Index 0 is position 1, an odd position.
+        sum += (i % 2 == 0 ? kOddValues : kEvenValues)[static_cast<std::size_t>(c - kFirst)];
+    }
+    return static_cast<char>('A' + sum % 26);
+}
 
 // A character outside the tables (blank, punctuation, small or accented letter) makes the code
 // erroneous rather than of the wrong length: no check letter can be computed for it.
 bool IsValidCodFisc(std::string_view code) {
     if (code.size() != kCodFiscLength) return false;
-    int sum = 0;
-    for (std::size_t i = 0; i + 1 < code.size(); ++i) {
-        const char c = code[i];
-        if (!InTables(c)) return false;
-        // Index 0 is position 1, an odd position.
-        sum += (i % 2 == 0 ? kOddValues : kEvenValues)[static_cast<std::size_t>(c - kFirst)];
-    }
-    return code.back() == static_cast<char>('A' + sum % 26);
+    const std::optional<char> check = CheckLetter(code);
+    return check && code.back() == *check;
 }
 
 bool IsAllDigits(std::string_view text) {

@@ -47,7 +47,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
     setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
     controls_ = BuildPatientCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 20> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 21> handlers = {{
         {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
         {"cmdDuplica", &TfrmClienti::cmdDuplicaClick},
         {"cmdSalva", &TfrmClienti::cmdSalvaClick},
@@ -58,6 +58,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
         {"cmdUltimo", &TfrmClienti::cmdUltimoClick},
         {"btnEmail", &TfrmClienti::btnEmailClick},
         {"btnCodFisc", &TfrmClienti::btnCodFiscClick},
+        {"btnCalcolaCodFisc", &TfrmClienti::btnCalcolaCodFiscClick},
         {"btnPartitaIva", &TfrmClienti::btnPartitaIvaClick},
         {"btnPrivacy", &TfrmClienti::btnPrivacyClick},
         {"cmdFile", &TfrmClienti::cmdFileClick},
@@ -193,7 +194,38 @@ void TfrmClienti::btnCodFiscClick() {
     if (!code.isEmpty() && IsAllDigits(ToUtf8(code))) return OpenVatCheck(code);
     TfrmCodFisc check(host_, this);
     check.PrefillCode(code);
+    check.CompareWithCard(Particulars());
     host_.ShowModal(check);
+}
+
+CardParticulars TfrmClienti::Particulars() const {
+    const auto text = [this](PatientField field) { return ToUtf8(FieldOf(field).edit->text()); };
+    return {text(PatientField::Paziente), text(PatientField::DataNasc), text(PatientField::Sesso),
+            text(PatientField::ComuneNasc), text(PatientField::ProvNasc)};
+}
+
+// A code already on the card that belongs to the particulars (an omocodia variant, a surname of
+// several words) stays; a different one is replaced only when the doctor agrees.
+void TfrmClienti::btnCalcolaCodFiscClick() {
+    const CardParticulars card = Particulars();
+    const CardCodeComputation computed = ComputeCardCodFisc(card, KnownPlaces());
+    if (!computed.code) {
+        std::string text(messages::kCodFiscNotComputed);
+        for (const std::string& problem : computed.problems) text += "\n" + problem;
+        return host_.ShowWarning(this, Text(text));
+    }
+    QLineEdit* field = FieldOf(PatientField::CodFisc).edit;
+    const std::string current = ToUtf8(TrimBlanks(field->text()));
+    if (!current.empty()) {
+        if (IsValidCodFisc(current) &&
+            CompareCodFiscWithCard(current, card, KnownPlaces(), TodayOf(host_)).empty())
+            return host_.ShowInformation(this, Text(messages::kCodFiscAlreadyRight));
+        const std::string question = std::string(messages::kReplaceCodFiscBefore) + current +
+                                     std::string(messages::kReplaceCodFiscBetween) + *computed.code +
+                                     std::string(messages::kReplaceCodFiscAfter);
+        if (!host_.AskYesNo(this, Text(question))) return;
+    }
+    field->setText(Text(*computed.code));
 }
 
 void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(TrimBlanks(FieldOf(PatientField::PartitaIva).edit->text())); }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "checks/card_fiscal_code.h"
 #include "core/patient_record.h"
 #include "patients/card_navigation.h"
 #include "patients/patient_card_builder.h"
@@ -46,6 +47,7 @@ private:
     void cmdUltimoClick();
     void btnEmailClick();
     void btnCodFiscClick();
+    void btnCalcolaCodFiscClick();
     void btnPartitaIvaClick();
     void btnPrivacyClick();
     void cmdFileClick();
@@ -62,6 +64,7 @@ private:
     std::optional<std::int32_t> Position() const;
     void ShowArchiveError();
     const CardFieldControl& FieldOf(PatientField field) const;
+    CardParticulars Particulars() const;
 
     Host& host_;
     PatientCardControls controls_;

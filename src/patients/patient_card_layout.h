@@ -162,7 +162,7 @@ struct Command {
 
 inline constexpr Box ColumnBox(int row) { return {814, 30 + 39 * row, 148, 32}; }
 
-inline constexpr std::array<Command, 20> kCommands = {{
+inline constexpr std::array<Command, 21> kCommands = {{
     {"cmdNuovo", "card_nuovo.svg", "Prepara la schermata per la registrazione di una nuova scheda.", ColumnBox(0)},
     {"cmdDuplica", "card_duplica.svg",
      "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", ColumnBox(1)},
@@ -182,6 +182,9 @@ inline constexpr std::array<Command, 20> kCommands = {{
     {"cmdUltimo", "card_last.svg", "Visualizza l'ultima scheda in archivio.", {955, 649, 15, 17}},
     {"btnEmail", "card_email_button.svg", "Invia una e-mail all'indirizzo indicato.", {760, 250, 22, 22}},
     {"btnCodFisc", "card_check_button.svg", "Controlla il codice fiscale.", {353, 314, 22, 22}},
+    // No room to the right of the check button: it sits above it, beside the field's label.
+    {"btnCalcolaCodFisc", "card_compute_button.svg", "Calcola il codice fiscale dai dati anagrafici.",
+     {353, 290, 22, 22}},
     {"btnPartitaIva", "card_check_button.svg", "Controlla il numero di partita IVA.", {353, 362, 22, 22}},
     {"btnPrivacy", "card_privacy_button.svg",
      "Stampa il modulo per il consenso al trattamento dei dati personali e sensibili.", {688, 602, 95, 22}},

@@ -24,6 +24,15 @@ inline constexpr std::string_view kFolderRefused =
     "inserita in archivio.";
 inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
 
+inline constexpr std::string_view kCodFiscNotComputed =
+    "Attenzione: il codice fiscale non può essere calcolato dai dati anagrafici della scheda:";
+inline constexpr std::string_view kCodFiscAlreadyRight =
+    "Il codice fiscale della scheda corrisponde già ai dati anagrafici.";
+// The code on the card, then the computed one.
+inline constexpr std::string_view kReplaceCodFiscBefore = "Il codice fiscale della scheda (";
+inline constexpr std::string_view kReplaceCodFiscBetween = ") non corrisponde ai dati anagrafici, da cui risulta ";
+inline constexpr std::string_view kReplaceCodFiscAfter = ".\n\nSostituirlo con quello calcolato?";
+
 inline constexpr std::string_view kInitialHint = "Pronto per archiviare una nuova scheda...";
 
 }  // namespace brevano::patient_card_messages

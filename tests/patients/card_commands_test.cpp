@@ -279,6 +279,7 @@ TEST(PatientCardHints, EveryCommandWritesItsHintAndTheBackgroundEmptiesIt) {
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"btnEmail", "Invia una e-mail all'indirizzo indicato."},
         {"btnCodFisc", "Controlla il codice fiscale."},
+        {"btnCalcolaCodFisc", "Calcola il codice fiscale dai dati anagrafici."},
         {"btnPartitaIva", "Controlla il numero di partita IVA."},
         {"btnPrivacy", "Stampa il modulo per il consenso al trattamento dei dati personali e sensibili."},
         {"chkRicontatta", "Annota che il paziente è da ricontattare per questioni in sospeso."},

@@ -1,0 +1,13 @@
+// Texts reduced to what the fiscal code and the places table compare: plain capital letters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace brevano {
+
+// The letters of a UTF-8 text as capitals A to Z, accents dropped ("Nicolò" -> "NICOLO"), and
+// its digits; blanks, apostrophes, hyphens and every other character are left out.
+std::string PlainCapitals(std::string_view utf8);
+
+}  // namespace brevano

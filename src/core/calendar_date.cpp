@@ -1,0 +1,75 @@
+#include "core/calendar_date.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+#include "core/text_codec.h"
+
+namespace brevano {
+namespace {
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int year, int month) {
+    constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+}
+
+// A number of minDigits to maxDigits digits and nothing else.
+std::optional<int> Number(std::string_view text, std::size_t minDigits, std::size_t maxDigits) {
+    if (text.size() < minDigits || text.size() > maxDigits) return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.front() == '-' || text.front() == '+')
+        return std::nullopt;
+    return value;
+}
+
+struct Widths {
+    std::size_t min;
+    std::size_t max;
+};
+
+// Three numbers separated by separator, each of the widths given.
+std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text, char separator,
+                                               const std::array<Widths, 3>& widths) {
+    std::array<int, 3> numbers{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::size_t end = i < 2 ? text.find(separator) : text.size();
+        if (end == std::string_view::npos) return std::nullopt;
+        const std::optional<int> number = Number(text.substr(0, end), widths[i].min, widths[i].max);
+        if (!number) return std::nullopt;
+        numbers[i] = *number;
+        text.remove_prefix(i < 2 ? end + 1 : end);
+    }
+    return numbers;
+}
+
+}  // namespace
+
+std::optional<CalendarDate> MakeDate(int year, int month, int day) {
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        return std::nullopt;
+    return CalendarDate{year, month, day};
+}
+
+std::optional<CalendarDate> ParseShortDate(std::string_view text) {
+    const auto numbers = ThreeNumbers(TrimBlanks(text), '/', {{{1, 2}, {1, 2}, {4, 4}}});
+    if (!numbers) return std::nullopt;
+    return MakeDate((*numbers)[2], (*numbers)[1], (*numbers)[0]);
+}
+
+std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
+    const auto numbers = ThreeNumbers(text, '-', {{{4, 4}, {2, 2}, {2, 2}}});
+    if (!numbers) return std::nullopt;
+    return MakeDate((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+}
+
+std::string FormatShortDate(const CalendarDate& date) {
+    std::array<char, 40> text{};
+    std::snprintf(text.data(), text.size(), "%02d/%02d/%04d", date.day, date.month, date.year);
+    return text.data();
+}
+
+}  // namespace brevano

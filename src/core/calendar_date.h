@@ -1,0 +1,31 @@
+// A day of the civil calendar, and the program's short date format "dd/mm/yyyy".
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brevano {
+
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    auto operator<=>(const CalendarDate&) const = default;
+};
+
+// The date when year, month and day name a day of the (proleptic Gregorian) calendar.
+std::optional<CalendarDate> MakeDate(int year, int month, int day);
+
+// "dd/mm/yyyy" as typed: day and month of one or two digits, a four-digit year; blanks at
+// either end are ignored. Nothing else is a date.
+std::optional<CalendarDate> ParseShortDate(std::string_view text);
+
+// "yyyy-mm-dd".
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+
+// "dd/mm/yyyy".
+std::string FormatShortDate(const CalendarDate& date);
+
+}  // namespace brevano

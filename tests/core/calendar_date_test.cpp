@@ -1,0 +1,44 @@
+// Dates as typed into the fields: "dd/mm/yyyy", a real day of the calendar, nothing else.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "core/calendar_date.h"
+
+namespace brevano {
+namespace {
+
+struct ShortDateCase {
+    const char* typed;
+    std::optional<CalendarDate> date;
+};
+
+TEST(CalendarDate, ReadsTheShortDateFormatAndOnlyRealDays) {
+    const ShortDateCase cases[] = {
+        {"21/04/1981", CalendarDate{1981, 4, 21}},
+        {" 1/2/2003 ", CalendarDate{2003, 2, 1}},
+        {"29/02/2000", CalendarDate{2000, 2, 29}},
+        {"29/02/1900", std::nullopt},  // a century year that is not a leap year
+        {"31/04/1981", std::nullopt},
+        {"00/01/1981", std::nullopt},
+        {"12/13/1981", std::nullopt},
+        {"12/04/81", std::nullopt},
+        {"12-04-1981", std::nullopt},
+        {"12/04/1981x", std::nullopt},
+        {"+1/04/1981", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const ShortDateCase& c : cases) EXPECT_EQ(ParseShortDate(c.typed), c.date) << c.typed;
+}
+
+TEST(CalendarDate, WritesAndReadsIsoDates) {
+    EXPECT_EQ(FormatShortDate({1981, 4, 2}), "02/04/1981");
+    EXPECT_EQ(ParseIsoDate("2018-03-31"), (CalendarDate{2018, 3, 31}));
+    EXPECT_EQ(ParseIsoDate("2018-3-31"), std::nullopt);
+    EXPECT_EQ(ParseIsoDate("2018-02-30"), std::nullopt);
+    EXPECT_LT((CalendarDate{2018, 3, 30}), (CalendarDate{2018, 3, 31}));
+}
+
+}  // namespace
+}  // namespace brevano

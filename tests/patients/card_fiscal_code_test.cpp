@@ -1,0 +1,143 @@
+// The card's fiscal code: computed from the particulars by its own command, and compared with
+// them after the check window finds a code VALIDO.
+#include <QPushButton>
+
+#include "card_fixture.h"
+#include "checks/check_window_driving.h"
+
+namespace brevano {
+namespace {
+
+using test::RecordedMessage;
+
+class CardFiscalCodeTest : public test::PatientCardTest {
+protected:
+    void TypeParticulars(const QString& paziente, const QString& dataNasc, const QString& sesso,
+                         const QString& comune, const QString& provincia) {
+        Click("cmdNuovo");
+        Type("txtPaziente", paziente);
+        Type("txtDataNasc", dataNasc);
+        Type("txtSesso", sesso);
+        Type("txtComuneNasc", comune);
+        Type("txtProvNasc", provincia);
+    }
+    QString Code() { return Edit("txtCodFisc").text(); }
+};
+
+struct ComputeCase {
+    QString paziente;
+    QString dataNasc;
+    QString sesso;
+    QString comune;
+    QString provincia;
+    QString code;
+};
+
+TEST_F(CardFiscalCodeTest, FillsTheEmptyFieldWithTheComputedCode) {
+    const ComputeCase cases[] = {
+        {"Rossi Mario", "01/01/1980", "m", "Roma", "RM", "RSSMRA80A01H501U"},
+        // A municipality merged into another in 2018, on a birth date before.
+        {"Conti Francesco", "30/05/1948", "M", "Corigliano Calabro", "CS", "CNTFNC48E30D005C"},
+        {"Hu Li", "31/12/2001", "F", "Cina", "EE", "HUXLIX01T71Z210O"},
+    };
+    for (const ComputeCase& c : cases) {
+        TypeParticulars(c.paziente, c.dataNasc, c.sesso, c.comune, c.provincia);
+        Click("btnCalcolaCodFisc");
+        EXPECT_EQ(Code(), c.code) << c.paziente.toStdString();
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(CardFiscalCodeTest, AsksBeforeReplacingADifferentCode) {
+    const QString question = QStringLiteral(
+        "Il codice fiscale della scheda (RSSMRA80A01H501U) non corrisponde ai dati anagrafici, da cui risulta "
+        "BNCLRA75H63F205I.\n\nSostituirlo con quello calcolato?");
+    TypeParticulars("Bianchi Laura", "23/06/1975", "F", "Milano", "MI");
+    Type("txtCodFisc", "RSSMRA80A01H501U");
+
+    host.answers = {QMessageBox::No};
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "RSSMRA80A01H501U");
+
+    host.answers = {QMessageBox::Yes};
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "BNCLRA75H63F205I");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Question, question},
+                                                          {MessageKind::Question, question}}));
+}
+
+TEST_F(CardFiscalCodeTest, KeepsACodeThatAlreadyBelongsToTheParticulars) {
+    const RecordedMessage already{MessageKind::Information,
+                                  QStringLiteral("Il codice fiscale della scheda corrisponde già ai dati anagrafici.")};
+    // The tax office's omocodia variant, and a surname of two words.
+    TypeParticulars("Rossi Mario", "01/01/1980", "M", "Roma", "RM");
+    Type("txtCodFisc", "RSSMRAULALMHRLMD");
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "RSSMRAULALMHRLMD");
+    TypeParticulars("De Luca Gianfranco", "05/10/1990", "M", "Napoli", "NA");
+    Type("txtCodFisc", "DLCGFR90R05F839T");
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "DLCGFR90R05F839T");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{already, already}));
+}
+
+TEST_F(CardFiscalCodeTest, NamesWhatIsMissingOrUnknown) {
+    TypeParticulars("Verdi", "31/02/1981", "", "Castelnuovo", "XX");
+    Type("txtCodFisc", "RSSMRA80A01H501U");
+    Click("btnCalcolaCodFisc");
+    TypeParticulars("Verdi Anna", "12/04/1915", "F", "Castelnuovo", "XX");
+    Click("btnCalcolaCodFisc");
+    const QString header =
+        QStringLiteral("Attenzione: il codice fiscale non può essere calcolato dai dati anagrafici della scheda:\n");
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  {MessageKind::Warning, header + "Nome mancante dopo il cognome: Verdi\n"
+                                                  "Data di nascita non valida: 31/02/1981\nSesso mancante"},
+                  {MessageKind::Warning,
+                   header + "Comune di nascita non trovato alla data di nascita: Castelnuovo (XX)"},
+              }));
+    EXPECT_EQ(Code(), "");
+}
+
+TEST_F(CardFiscalCodeTest, TheCommandSitsBesideTheCheckButtonWithItsHint) {
+    QWidget& compute = Control("btnCalcolaCodFisc");
+    QWidget& check = Control("btnCodFisc");
+    EXPECT_EQ(compute.size(), check.size());
+    EXPECT_EQ(compute.x(), check.x());
+    EXPECT_FALSE(compute.geometry().intersects(check.geometry()));
+    EXPECT_FALSE(compute.geometry().intersects(Control("txtTessera").geometry()));
+    EXPECT_EQ(compute.toolTip(), QStringLiteral("Calcola il codice fiscale dai dati anagrafici."));
+    EXPECT_EQ(compute.accessibleName(), compute.toolTip());
+    EXPECT_EQ(compute.cursor().shape(), check.cursor().shape());
+}
+
+// The check window opened from the card: after VALIDO a second message lists what differs.
+TEST_F(CardFiscalCodeTest, AValidCodeThatContradictsTheCardIsCaughtWithTheReasons) {
+    const RecordedMessage valid{MessageKind::Information, QStringLiteral("Il codice fiscale digitato è VALIDO.")};
+    const auto check = [this] {
+        host.inTaskWindow.push_back([](QDialog& window) { test::ClickControlla(window); });
+        Click("btnCodFisc");
+    };
+    TypeParticulars("Rossi Mario", "21/04/1981", "F", "Milano", "MI");
+    Type("txtCodFisc", "RSSMRA81D12H501H");
+    check();
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  valid,
+                  {MessageKind::Warning,
+                   QStringLiteral(
+                       "Attenzione: il codice fiscale non corrisponde ai dati anagrafici della scheda:\n"
+                       "La data di nascita del codice (12/04/1981) è diversa da quella della scheda (21/04/1981).\n"
+                       "Il sesso del codice (M) è diverso da quello della scheda (F).\n"
+                       "Il luogo di nascita del codice (Roma, RM) è diverso da quello della scheda (Milano, MI).")},
+              }));
+
+    host.messages.clear();
+    TypeParticulars("Rossi Mario", "12/04/1981", "M", "Roma", "RM");
+    Type("txtCodFisc", "RSSMRA81D12H501H");
+    check();
+    EXPECT_EQ(host.messages, std::vector<RecordedMessage>{valid});
+}
+
+}  // namespace
+}  // namespace brevano

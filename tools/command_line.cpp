@@ -14,10 +14,11 @@ struct CommandEntry {
     Command command;
 };
 
-constexpr std::array<CommandEntry, 3> kCommands = {{
+constexpr std::array<CommandEntry, 4> kCommands = {{
     {"info", Command::Info},
     {"dump", Command::Dump},
     {"append", Command::Append},
+    {"check-codes", Command::CheckCodes},
 }};
 
 constexpr std::string_view kKindOption = "--kind";
@@ -27,6 +28,15 @@ std::optional<Command> CommandNamed(std::string_view name) {
         if (entry.name == name) return entry.command;
     }
     return std::nullopt;
+}
+
+// "info, dump, append or check-codes".
+std::string CommandNames() {
+    std::string names;
+    for (std::size_t i = 0; i < kCommands.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == kCommands.size() ? " or " : ", ") + std::string(kCommands[i].name);
+    }
+    return names;
 }
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -47,12 +57,16 @@ const std::string_view kUsage =
     "  append FILE  appends one record per JSON line read from standard input (same shape,\n"
     "               \"n\" ignored, missing fields empty); nothing is written unless every\n"
     "               line is valid. Safe beside running workstations.\n"
+    "  check-codes FILE  one line per patient card whose fiscal code is malformed, fails its\n"
+    "               check letter, or contradicts the card's birth date, sex, birthplace,\n"
+    "               surname or name\n"
     "\n"
     "Options:\n"
     "  --kind KIND  the archive kind when FILE is not named Pazienti.pro or Certificati.pro\n"
     "  -h, --help   shows this text\n"
     "\n"
-    "Exit status: 0 done, 1 wrong command line, 2 bad input, 3 archive failure.\n";
+    "Exit status: 0 done, 1 wrong command line, 2 bad input, 3 archive failure,\n"
+    "4 check-codes found cards to look at.\n";
 
 ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) {
     std::vector<std::string_view> positional;
@@ -73,10 +87,10 @@ ParsedCommandLine ParseCommandLine(std::span<const std::string_view> arguments) 
         }
     }
 
-    if (positional.empty()) return UsageError{"missing command (info, dump or append)"};
+    if (positional.empty()) return UsageError{"missing command (" + CommandNames() + ")"};
     const std::optional<Command> command = CommandNamed(positional[0]);
     if (!command)
-        return UsageError{"unknown command " + Quoted(positional[0]) + " (info, dump or append)"};
+        return UsageError{"unknown command " + Quoted(positional[0]) + " (" + CommandNames() + ")"};
     if (positional.size() < 2) return UsageError{"missing archive file"};
     if (positional.size() > 2) return UsageError{"unexpected argument " + Quoted(positional[2])};
     const std::filesystem::path file = PathFromUtf8(positional[1]);

@@ -11,7 +11,7 @@
 
 namespace brevano::tool {
 
-enum class Command { Info, Dump, Append };
+enum class Command { Info, Dump, Append, CheckCodes };
 
 struct Invocation {
     Command command;

@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
             return RunDump(invocation, std::cout, std::cerr);
         case Command::Append:
             return RunAppend(invocation, std::cin, std::cout, std::cerr);
+        case Command::CheckCodes:
+            return RunCheckCodes(invocation, std::cout, std::cerr);
     }
     return kExitUsage;
 }

@@ -6,6 +6,7 @@
 #include "app/access_messages.h"
 #include "app/help_pages.h"
 #include "app/password_store.h"
+#include "checks/places_attribution.h"
 #include "ui/installation.h"
 
 namespace brevano {
@@ -228,6 +229,25 @@ std::vector<GuideChapter> GuideChapters() {
                                        "indicano il numero.")
                             .Figure("clienti", 600, "La scheda del paziente")
                             .Sections(overview, kPatientSections)
+                            .Heading("Calcolo del codice fiscale")
+                            .Paragraph("Il pulsante sopra quello di controllo, accanto all'etichetta Codice "
+                                       "fiscale, calcola il codice dai dati anagrafici della scheda: cognome e "
+                                       "nome, data di nascita (gg/mm/aaaa), sesso (M o F), comune di nascita e "
+                                       "provincia. Per chi è nato all'estero si indica lo stato come comune di "
+                                       "nascita e la sigla EE come provincia.")
+                            .Paragraph("Il cognome è la prima parola del campo Cognome e nome, il nome tutto "
+                                       "ciò che segue. Per un cognome di più parole, come De Luca, il codice "
+                                       "calcolato va corretto a mano: da quel momento il calcolo e il controllo "
+                                       "lo riconoscono come corrispondente alla scheda.")
+                            .Paragraph("Il comune viene cercato tra quelli esistenti alla data di nascita: chi "
+                                       "è nato in un comune poi soppresso, rinominato o unito ad altri ottiene "
+                                       "il codice di allora. Se un dato manca o il comune non si trova, un "
+                                       "messaggio dice quale; se la scheda contiene già un codice diverso, il "
+                                       "programma chiede se sostituirlo.")
+                            .Paragraph("Quando il controllo del codice fiscale lo dichiara valido, un secondo "
+                                       "messaggio elenca i dati della scheda che il codice contraddice: data di "
+                                       "nascita, sesso, luogo di nascita, lettere del cognome o del nome.")
+                            .Note(kPlacesAttribution)
                             .Html()});
 
     chapters.push_back({"I certificati di idoneità sportiva",

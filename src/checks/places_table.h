@@ -12,8 +12,6 @@
 
 namespace brevano {
 
-inline constexpr std::string_view kForeignStateProvince = "EE";
-
 struct Place {
     std::string code;      // four characters: "H501" Roma, "Z404" Stati Uniti d'America
     std::string name;      // UTF-8

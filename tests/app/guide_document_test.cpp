@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "app/help_pages.h"
+#include "checks/places_attribution.h"
 #include "support/temp_folder.h"
 #include "ui/installation.h"
 
@@ -96,6 +97,13 @@ TEST_F(GuideDocumentTest, NamesTheInitialPasswordAndTheProgramFiles) {
           "Modulo_Privacy.rtf", "Paziente.pdf", "Documenti_Allegati", "Paziente_1", "Guida.pdf"}) {
         EXPECT_TRUE(text_.contains(QString::fromUtf8(file))) << file;
     }
+}
+
+// The licences of the places table ask for its authors to be named.
+TEST_F(GuideDocumentTest, ExplainsTheFiscalCodeCalculationAndNamesThePlacesSources) {
+    EXPECT_TRUE(text_.contains(QStringLiteral("Calcolo del codice fiscale")));
+    // pdftotext joins a word broken at its hyphen: hyphens are left out on both sides.
+    EXPECT_TRUE(QString(body_).remove(u'-').contains(Plain(kPlacesAttribution).remove(u'-'))) << kPlacesAttribution;
 }
 
 TEST_F(GuideDocumentTest, ShowsTheFourWindowsAsPictures) {

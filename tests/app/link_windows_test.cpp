@@ -16,12 +16,14 @@
 #include "app/Info.h"
 #include "app/Splash.h"
 #include "app/help_pages.h"
+#include "checks/places_attribution.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
 #include "support/widget_driving.h"
 #include "ui/help_page.h"
 #include "ui/installation.h"
 #include "ui/picture_button.h"
+#include "ui/qt_text.h"
 #include "ui/text_link.h"
 
 namespace brevano {
@@ -121,6 +123,18 @@ TEST_F(LinkWindowsTest, CaptionsSizesGradientsAndPictures) {
         EXPECT_EQ(Find<QPushButton>(*dialog, "btnChiudi").text(), "Chiudi");
         EXPECT_EQ(Find<TextLink>(*dialog, "lnkWeb").text(), window.linkText);
     }
+}
+
+TEST_F(LinkWindowsTest, InformationNamesTheSourcesOfThePlacesTable) {
+    TfrmInfo info(host);
+    test::ShowActive(info);
+    const QLabel& sources = Find<QLabel>(info, "lblFonti");
+    EXPECT_EQ(sources.text(), ToQString(kPlacesAttribution));
+    EXPECT_TRUE(sources.isVisible());
+    // Whole, between the pictures and the mail link.
+    EXPECT_GE(sources.geometry().top(), Find<QWidget>(info, "icoInfo02").geometry().bottom());
+    EXPECT_LT(sources.geometry().bottom(), Find<QWidget>(info, "lnkWeb").geometry().top());
+    EXPECT_LE(sources.heightForWidth(sources.width()), sources.height());
 }
 
 TEST_F(LinkWindowsTest, LinksAreTahomaUnderlinedDarkBlueWithTheHand) {

@@ -27,6 +27,15 @@ inline constexpr std::string_view ArchiveAccessMessage =
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.";
 
+// Shown instead when the failure is another station holding the archive for longer than we wait.
+inline constexpr std::string_view ArchiveBusyMessage =
+    "Attenzione: l'archivio è in uso da un'altra postazione. Riprovare tra qualche istante.";
+
+// The message a window shows for a failed archive action.
+inline constexpr std::string_view ArchiveFailureMessage(ArchiveFailure failure) {
+    return failure == ArchiveFailure::Lock ? ArchiveBusyMessage : ArchiveAccessMessage;
+}
+
 // A value or the reason there is none.
 template <typename T = std::monostate>
 class [[nodiscard]] ArchiveResult {

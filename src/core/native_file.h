@@ -13,8 +13,13 @@ class NativeFile {
 public:
     enum class Mode { OpenOrCreate, CreateNew, ReadExisting };
     enum class LockKind { Shared, Exclusive };
+    // Two bytes far beyond any data: Access is held for an archive action's work; WriterTurn
+    // is held by a writer while it waits, so new readers queue behind it.
+    enum class LockByte { Access, WriterTurn };
+    enum class LockOutcome { Taken, HeldElsewhere, Failed };
 
     // Read and write access but for ReadExisting; other processes may open the same file.
+    // Only a regular file opens: a FIFO or a device in its place is refused without waiting.
     static std::optional<NativeFile> Open(const std::filesystem::path& path, Mode mode);
 
     NativeFile(NativeFile&& other) noexcept;
@@ -25,13 +30,15 @@ public:
 
     // Non-blocking lock of one byte far beyond any data, so a lock never stops another
     // station from reading records (Windows locks are mandatory).
-    bool TryLock(LockKind kind);
-    bool Unlock();
+    LockOutcome TryLock(LockKind kind, LockByte byte = LockByte::Access);
+    bool Unlock(LockByte byte = LockByte::Access);
 
     std::optional<std::uint64_t> Size() const;
     // Both fail unless the whole span was transferred.
     bool ReadAt(std::uint64_t offset, std::span<char> buffer) const;
     bool WriteAt(std::uint64_t offset, std::span<const char> bytes);
+    // Sets the size; bytes beyond it are dropped.
+    bool Truncate(std::uint64_t size);
     bool Sync();
     bool Close();
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "core/file_faults.h"
 #include "core/native_file.h"
 
 namespace brevano {
@@ -14,10 +15,24 @@ constexpr off_t kLockOffset = off_t{1} << 40;
 
 int Fd(std::intptr_t handle) { return static_cast<int>(handle); }
 
+NativeFile::LockOutcome SetLock(std::intptr_t handle, short type, NativeFile::LockByte byte) {
+    // Open-file-description locks belong to this open, not to the process, so closing some
+    // other descriptor of the same file elsewhere in the process cannot drop them.
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kLockOffset + (byte == NativeFile::LockByte::WriterTurn ? 1 : 0);
+    lock.l_len = 1;
+    if (::fcntl(Fd(handle), F_OFD_SETLK, &lock) == 0) return NativeFile::LockOutcome::Taken;
+    return errno == EAGAIN || errno == EACCES ? NativeFile::LockOutcome::HeldElsewhere : NativeFile::LockOutcome::Failed;
+}
+
 }  // namespace
 
 std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mode mode) {
-    int flags = (mode == Mode::ReadExisting ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+    // Non-blocking, so a FIFO or a device put in a file's place cannot hang the open; only
+    // a regular file is kept.
+    int flags = (mode == Mode::ReadExisting ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK;
     if (mode == Mode::OpenOrCreate) flags |= O_CREAT;
     if (mode == Mode::CreateNew) flags |= O_CREAT | O_EXCL;
     int fd;
@@ -25,7 +40,10 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
         fd = ::open(path.c_str(), flags, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) return std::nullopt;
-    return NativeFile(fd);
+    NativeFile file(fd);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return file;
 }
 
 NativeFile::NativeFile(NativeFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }
@@ -41,25 +59,11 @@ NativeFile& NativeFile::operator=(NativeFile&& other) noexcept {
 
 NativeFile::~NativeFile() { Close(); }
 
-bool NativeFile::TryLock(LockKind kind) {
-    // Open-file-description locks belong to this open, not to the process, so closing some
-    // other descriptor of the same file elsewhere in the process cannot drop them.
-    struct flock lock {};
-    lock.l_type = kind == LockKind::Shared ? F_RDLCK : F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = kLockOffset;
-    lock.l_len = 1;
-    return ::fcntl(Fd(handle_), F_OFD_SETLK, &lock) == 0;
+NativeFile::LockOutcome NativeFile::TryLock(LockKind kind, LockByte byte) {
+    return SetLock(handle_, kind == LockKind::Shared ? F_RDLCK : F_WRLCK, byte);
 }
 
-bool NativeFile::Unlock() {
-    struct flock lock {};
-    lock.l_type = F_UNLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = kLockOffset;
-    lock.l_len = 1;
-    return ::fcntl(Fd(handle_), F_OFD_SETLK, &lock) == 0;
-}
+bool NativeFile::Unlock(LockByte byte) { return SetLock(handle_, F_UNLCK, byte) == LockOutcome::Taken; }
 
 std::optional<std::uint64_t> NativeFile::Size() const {
     struct stat info {};
@@ -80,18 +84,23 @@ bool NativeFile::ReadAt(std::uint64_t offset, std::span<char> buffer) const {
 }
 
 bool NativeFile::WriteAt(std::uint64_t offset, std::span<const char> bytes) {
+    // An injected failure stops half-way, as on a disk that fills up.
+    const bool failing = file_faults::Fails(file_faults::Step::Write);
+    const std::size_t total = failing ? bytes.size() / 2 : bytes.size();
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(Fd(handle_), bytes.data() + done, bytes.size() - done,
-                                   static_cast<off_t>(offset + done));
+    while (done < total) {
+        const ssize_t n =
+            ::pwrite(Fd(handle_), bytes.data() + done, total - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
-    return true;
+    return !failing;
 }
 
-bool NativeFile::Sync() { return ::fsync(Fd(handle_)) == 0; }
+bool NativeFile::Truncate(std::uint64_t size) { return ::ftruncate(Fd(handle_), static_cast<off_t>(size)) == 0; }
+
+bool NativeFile::Sync() { return !file_faults::Fails(file_faults::Step::Sync) && ::fsync(Fd(handle_)) == 0; }
 
 bool NativeFile::Close() {
     if (handle_ == kClosed) return true;
@@ -102,7 +111,7 @@ bool NativeFile::Close() {
 }
 
 bool ReplaceFileByRename(const std::filesystem::path& source, const std::filesystem::path& target) {
-    return std::rename(source.c_str(), target.c_str()) == 0;
+    return !file_faults::Fails(file_faults::Step::Rename) && std::rename(source.c_str(), target.c_str()) == 0;
 }
 
 std::uint64_t CurrentProcessId() { return static_cast<std::uint64_t>(::getpid()); }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/file_faults.h"
 #include "core/native_file.h"
 
 namespace brevano {
@@ -25,6 +26,10 @@ OVERLAPPED At(std::uint64_t offset) {
     return position;
 }
 
+std::uint64_t LockOffset(NativeFile::LockByte byte) {
+    return kLockOffset + (byte == NativeFile::LockByte::WriterTurn ? 1 : 0);
+}
+
 }  // namespace
 
 std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mode mode) {
@@ -36,7 +41,10 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
     const HANDLE handle = ::CreateFileW(path.c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
-    return NativeFile(reinterpret_cast<std::intptr_t>(handle));
+    NativeFile file(reinterpret_cast<std::intptr_t>(handle));
+    // Only a file on disk: a pipe or a device (a console, "NUL") in a file's place is refused.
+    if (::GetFileType(handle) != FILE_TYPE_DISK) return std::nullopt;
+    return file;
 }
 
 NativeFile::NativeFile(NativeFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }
@@ -52,14 +60,17 @@ NativeFile& NativeFile::operator=(NativeFile&& other) noexcept {
 
 NativeFile::~NativeFile() { Close(); }
 
-bool NativeFile::TryLock(LockKind kind) {
-    OVERLAPPED position = At(kLockOffset);
+NativeFile::LockOutcome NativeFile::TryLock(LockKind kind, LockByte byte) {
+    OVERLAPPED position = At(LockOffset(byte));
     const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (kind == LockKind::Exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
-    return ::LockFileEx(Native(handle_), flags, 0, 1, 0, &position) != 0;
+    if (::LockFileEx(Native(handle_), flags, 0, 1, 0, &position)) return LockOutcome::Taken;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? LockOutcome::HeldElsewhere
+                                                                     : LockOutcome::Failed;
 }
 
-bool NativeFile::Unlock() {
-    OVERLAPPED position = At(kLockOffset);
+bool NativeFile::Unlock(LockByte byte) {
+    OVERLAPPED position = At(LockOffset(byte));
     return ::UnlockFileEx(Native(handle_), 0, 1, 0, &position) != 0;
 }
 
@@ -82,18 +93,29 @@ bool NativeFile::ReadAt(std::uint64_t offset, std::span<char> buffer) const {
 }
 
 bool NativeFile::WriteAt(std::uint64_t offset, std::span<const char> bytes) {
+    // An injected failure stops half-way, as on a disk that fills up.
+    const bool failing = file_faults::Fails(file_faults::Step::Write);
+    const std::size_t total = failing ? bytes.size() / 2 : bytes.size();
     std::size_t done = 0;
-    while (done < bytes.size()) {
+    while (done < total) {
         OVERLAPPED position = At(offset + done);
-        const auto wanted = static_cast<DWORD>(std::min(bytes.size() - done, kMaxTransfer));
+        const auto wanted = static_cast<DWORD>(std::min(total - done, kMaxTransfer));
         DWORD n = 0;
         if (!::WriteFile(Native(handle_), bytes.data() + done, wanted, &n, &position) || n == 0) return false;
         done += n;
     }
-    return true;
+    return !failing;
 }
 
-bool NativeFile::Sync() { return ::FlushFileBuffers(Native(handle_)) != 0; }
+bool NativeFile::Truncate(std::uint64_t size) {
+    FILE_END_OF_FILE_INFO end{};
+    end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
+    return ::SetFileInformationByHandle(Native(handle_), FileEndOfFileInfo, &end, sizeof(end)) != 0;
+}
+
+bool NativeFile::Sync() {
+    return !file_faults::Fails(file_faults::Step::Sync) && ::FlushFileBuffers(Native(handle_)) != 0;
+}
 
 bool NativeFile::Close() {
     if (handle_ == kClosed) return true;
@@ -101,14 +123,17 @@ bool NativeFile::Close() {
     handle_ = kClosed;
     // Windows frees the locks of a closed handle only when it gets round to it; another
     // station must not wait for that. Failing when nothing is locked is harmless.
-    OVERLAPPED position = At(kLockOffset);
-    ::UnlockFileEx(handle, 0, 1, 0, &position);
+    for (const LockByte byte : {LockByte::Access, LockByte::WriterTurn}) {
+        OVERLAPPED position = At(LockOffset(byte));
+        ::UnlockFileEx(handle, 0, 1, 0, &position);
+    }
     return ::CloseHandle(handle) != 0;
 }
 
 bool ReplaceFileByRename(const std::filesystem::path& source, const std::filesystem::path& target) {
     // Windows refuses to replace a file that is open, as it is for a moment while another
     // station reads it or a virus scanner looks at the new one: try again for a while.
+    if (file_faults::Fails(file_faults::Step::Rename)) return false;
     const auto deadline = std::chrono::steady_clock::now() + kReplaceWait;
     for (;;) {
         if (::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

@@ -42,11 +42,14 @@ public:
     ArchiveResult<std::int32_t> Append(const Record& record) { return file_.Append(record.Bytes()); }
     ArchiveStatus Close() { return file_.Close(); }
 
-    // Reads every whole record in file order under one shared lock; visit(number, record)
-    // returns false to stop early. The file is closed before this returns.
+    // Reads every whole record the file held when the scan began, in file order; visit(number,
+    // record) returns false to stop early. Each block of records is copied under its own
+    // shared lock and visited after its release, so a save never waits for a whole scan.
+    // Records never move: the blocks read one consistent set. The file is closed before this
+    // returns.
     template <typename Visit>
     static ArchiveStatus Scan(const std::filesystem::path& programFolder, Visit&& visit) {
-        ArchiveResult<RecordArchive> archive = Open(programFolder, ArchiveAccess::Read);
+        ArchiveResult<RecordArchive> archive = Open(programFolder, ArchiveAccess::Scan);
         if (!archive) return archive.failure();
         ArchiveStatus status = archive->ScanOpen(std::forward<Visit>(visit));
         ArchiveStatus closed = archive->Close();

@@ -8,15 +8,34 @@ namespace {
 
 constexpr std::chrono::milliseconds kLockRetryPause{10};
 
+// A writer first takes the writer's turn, through which every reader must pass to reach the
+// access lock: readers that keep coming cannot keep a waiting writer out, it gets in as soon
+// as the blocks being read are copied.
+ArchiveStatus LockAccess(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait) {
+    using LockByte = NativeFile::LockByte;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const auto take = [&](LockByte byte) -> ArchiveStatus {
+        for (;;) {
+            switch (file.TryLock(kind, byte)) {
+                case NativeFile::LockOutcome::Taken: return {};
+                // A file that cannot be locked at all cannot be worked on safely.
+                case NativeFile::LockOutcome::Failed: return ArchiveFailure::Open;
+                case NativeFile::LockOutcome::HeldElsewhere:
+                    if (std::chrono::steady_clock::now() >= deadline) return ArchiveFailure::Lock;
+                    std::this_thread::sleep_for(kLockRetryPause);
+            }
+        }
+    };
+    if (ArchiveStatus turn = take(LockByte::WriterTurn); !turn) return turn;
+    ArchiveStatus access = take(LockByte::Access);
+    (void)file.Unlock(LockByte::WriterTurn);
+    return access;
+}
+
 }  // namespace
 
 bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait) {
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    while (!file.TryLock(kind)) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(kLockRetryPause);
-    }
-    return true;
+    return LockAccess(file, kind, wait).ok();
 }
 
 std::string_view DescribeArchiveFailure(ArchiveFailure failure) {
@@ -37,32 +56,55 @@ ArchiveResult<RecordFile> RecordFile::Open(const std::filesystem::path& path, st
                                            ArchiveAccess access, std::chrono::milliseconds lockWait) {
     std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::OpenOrCreate);
     if (!file) return ArchiveFailure::Open;
-    const auto kind =
-        access == ArchiveAccess::Read ? NativeFile::LockKind::Shared : NativeFile::LockKind::Exclusive;
-    if (!LockWithin(*file, kind, lockWait)) return ArchiveFailure::Lock;
-    return RecordFile(std::move(*file), recordSize, access);
+    if (access != ArchiveAccess::Scan) {
+        const auto kind =
+            access == ArchiveAccess::Read ? NativeFile::LockKind::Shared : NativeFile::LockKind::Exclusive;
+        if (ArchiveStatus locked = LockAccess(*file, kind, lockWait); !locked) return locked.failure();
+    }
+    return RecordFile(std::move(*file), recordSize, access, lockWait);
 }
 
 RecordFile::~RecordFile() { (void)Close(); }
 
-ArchiveResult<std::int32_t> RecordFile::Count() const {
+template <typename T, typename Work>
+ArchiveResult<T> RecordFile::WhileLocked(Work work) const {
     if (!file_) return ArchiveFailure::Seek;
+    if (access_ != ArchiveAccess::Scan) return work();
+    if (ArchiveStatus locked = LockAccess(*file_, NativeFile::LockKind::Shared, lockWait_); !locked)
+        return locked.failure();
+    ArchiveResult<T> result = work();
+    (void)file_->Unlock();  // closing the file releases it at the latest
+    return result;
+}
+
+ArchiveResult<std::uint64_t> RecordFile::SizeHeld() const {
     const std::optional<std::uint64_t> size = file_->Size();
     if (!size) return ArchiveFailure::Seek;
+    return *size;
+}
+
+ArchiveResult<std::int32_t> RecordFile::CountHeld() const {
+    const ArchiveResult<std::uint64_t> size = SizeHeld();
+    if (!size) return size.failure();
     const std::uint64_t records = *size / recordSize_;
     constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
     return static_cast<std::int32_t>(records < kMax ? records : kMax);
 }
 
+ArchiveResult<std::int32_t> RecordFile::Count() const {
+    return WhileLocked<std::int32_t>([&] { return CountHeld(); });
+}
+
 ArchiveResult<std::uint64_t> RecordFile::PartialTailBytes() const {
-    if (!file_) return ArchiveFailure::Seek;
-    const std::optional<std::uint64_t> size = file_->Size();
-    if (!size) return ArchiveFailure::Seek;
-    return *size % recordSize_;
+    return WhileLocked<std::uint64_t>([&]() -> ArchiveResult<std::uint64_t> {
+        const ArchiveResult<std::uint64_t> size = SizeHeld();
+        if (!size) return size.failure();
+        return *size % recordSize_;
+    });
 }
 
 ArchiveStatus RecordFile::CheckNumber(std::int32_t number, std::size_t records) const {
-    const ArchiveResult<std::int32_t> count = Count();
+    const ArchiveResult<std::int32_t> count = CountHeld();
     if (!count) return count.failure();
     if (number < 1 || static_cast<std::int64_t>(number) - 1 + static_cast<std::int64_t>(records) > *count)
         return ArchiveFailure::BadRecordNumber;
@@ -75,37 +117,56 @@ ArchiveStatus RecordFile::Read(std::int32_t number, std::span<char> record) cons
 
 ArchiveStatus RecordFile::ReadRun(std::int32_t first, std::span<char> buffer) const {
     if (buffer.size() % recordSize_ != 0) return ArchiveFailure::Read;
-    if (ArchiveStatus status = CheckNumber(first, buffer.size() / recordSize_); !status) return status;
-    const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * recordSize_;
-    if (!file_->ReadAt(offset, buffer)) return ArchiveFailure::Read;
-    return {};
+    return WhileLocked<std::monostate>([&]() -> ArchiveStatus {
+        if (ArchiveStatus status = CheckNumber(first, buffer.size() / recordSize_); !status) return status;
+        const std::uint64_t offset = static_cast<std::uint64_t>(first - 1) * recordSize_;
+        if (!file_->ReadAt(offset, buffer)) return ArchiveFailure::Read;
+        return {};
+    });
 }
 
 ArchiveStatus RecordFile::Write(std::int32_t number, std::span<const char> record) {
     if (access_ != ArchiveAccess::Write || record.size() != recordSize_) return ArchiveFailure::Write;
     if (ArchiveStatus status = CheckNumber(number, 1); !status) return status;
-    written_ = true;
     const std::uint64_t offset = static_cast<std::uint64_t>(number - 1) * recordSize_;
-    if (!file_->WriteAt(offset, record)) return ArchiveFailure::Write;
+    std::string before(recordSize_, '\0');
+    if (!file_->ReadAt(offset, before)) return ArchiveFailure::Read;
+    written_ = true;
+    if (!file_->WriteAt(offset, record)) {
+        (void)file_->WriteAt(offset, before);
+        return ArchiveFailure::Write;
+    }
+    overwritten_.emplace_back(offset, std::move(before));
     return {};
 }
 
 ArchiveResult<std::int32_t> RecordFile::Append(std::span<const char> record) {
     if (access_ != ArchiveAccess::Write || record.size() != recordSize_) return ArchiveFailure::Write;
-    const ArchiveResult<std::int32_t> count = Count();
+    const ArchiveResult<std::int32_t> count = CountHeld();
     if (!count) return count.failure();
     if (*count == std::numeric_limits<std::int32_t>::max()) return ArchiveFailure::Write;
     written_ = true;
     const std::uint64_t offset = static_cast<std::uint64_t>(*count) * recordSize_;
-    if (!file_->WriteAt(offset, record)) return ArchiveFailure::Write;
+    if (!sizeBeforeAppends_) sizeBeforeAppends_ = offset;
+    if (!file_->WriteAt(offset, record)) {
+        (void)file_->Truncate(offset);
+        return ArchiveFailure::Write;
+    }
     return *count + 1;
+}
+
+void RecordFile::Undo() {
+    for (auto it = overwritten_.rbegin(); it != overwritten_.rend(); ++it) (void)file_->WriteAt(it->first, it->second);
+    if (sizeBeforeAppends_) (void)file_->Truncate(*sizeBeforeAppends_);
+    (void)file_->Sync();
 }
 
 ArchiveStatus RecordFile::Close() {
     if (!file_) return {};
+    const bool synced = !written_ || file_->Sync();
+    if (!synced) Undo();
     std::optional<NativeFile> file = std::move(file_);
     file_.reset();
-    const bool synced = !written_ || file->Sync();
     const bool closed = file->Close();  // releases the lock with the file
     if (!synced) return ArchiveFailure::Sync;
     if (!closed) return ArchiveFailure::Close;

@@ -1,9 +1,10 @@
 // A file of fixed-size records with no header, shared by several stations.
 //
-// Every action opens the file, works and closes it. While open, the file holds a lock on a
-// byte beyond any data: shared for reading, exclusive for writing, so an append computes its
+// Every action opens the file, works and closes it. While it works, it holds a lock on a byte
+// beyond any data: shared for reading, exclusive for writing, so an append computes its
 // position from a size no other station can change under it, and what it wrote reaches
-// stable storage before another station may look.
+// stable storage before another station may look. A long scan holds the lock only while it
+// copies a block of records, so a station that saves gets in between blocks.
 #pragma once
 
 #include <chrono>
@@ -12,17 +13,24 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/archive_result.h"
 #include "core/native_file.h"
 
 namespace brevano {
 
-enum class ArchiveAccess { Read, Write };
+// Read: one short look, under the shared lock from open to close. Scan: a long reading; each
+// Count, PartialTailBytes and ReadRun takes the shared lock for its own duration. Write:
+// under the exclusive lock from open to close.
+enum class ArchiveAccess { Read, Scan, Write };
 
 inline constexpr std::chrono::milliseconds kDefaultLockWait{5000};
 
-// Takes the archive lock of an open file, retrying until wait has passed.
+// Takes the archive lock of an open file as every archive action does, behind a waiting
+// writer, retrying until wait has passed.
 bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait = kDefaultLockWait);
 
 class RecordFile {
@@ -46,22 +54,38 @@ public:
     ArchiveStatus Read(std::int32_t number, std::span<char> record) const;
     // Reads records first, first + 1, ... into buffer (a whole number of records).
     ArchiveStatus ReadRun(std::int32_t first, std::span<char> buffer) const;
+    // A write that fails puts back what its record held before.
     ArchiveStatus Write(std::int32_t number, std::span<const char> record);
-    // Writes after the last whole record, over any partial tail; yields the new number.
+    // Writes after the last whole record, over any partial tail; yields the new number. An
+    // append that fails leaves the file ending at the last whole record.
     ArchiveResult<std::int32_t> Append(std::span<const char> record);
 
-    // Flushes what was written, releases the lock and closes.
+    // Flushes what was written, releases the lock and closes. When the flush fails, every
+    // write of this opening is undone first, so a save reported as failed is not half kept.
     ArchiveStatus Close();
 
 private:
-    RecordFile(NativeFile file, std::size_t recordSize, ArchiveAccess access)
-        : file_(std::move(file)), recordSize_(recordSize), access_(access) {}
+    RecordFile(NativeFile file, std::size_t recordSize, ArchiveAccess access, std::chrono::milliseconds lockWait)
+        : file_(std::move(file)), recordSize_(recordSize), access_(access), lockWait_(lockWait) {}
+    ArchiveResult<std::int32_t> CountHeld() const;
+    ArchiveResult<std::uint64_t> SizeHeld() const;
     ArchiveStatus CheckNumber(std::int32_t number, std::size_t records) const;
+    // Runs work under the shared lock when scanning; otherwise the lock is already held.
+    template <typename T, typename Work>
+    ArchiveResult<T> WhileLocked(Work work) const;
 
-    std::optional<NativeFile> file_;
+    void Undo();
+
+    // Mutable: a scan locks and unlocks for each read.
+    mutable std::optional<NativeFile> file_;
     std::size_t recordSize_;
     ArchiveAccess access_;
+    std::chrono::milliseconds lockWait_;
     bool written_ = false;
+    // What the writes of this opening replaced: records overwritten, in order, and the size
+    // before the first append.
+    std::vector<std::pair<std::uint64_t, std::string>> overwritten_;
+    std::optional<std::uint64_t> sizeBeforeAppends_;
 };
 
 }  // namespace brevano

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/certificate_archive.h"
 #include "core/patient_archive.h"
@@ -157,6 +160,54 @@ TEST(PatientArchive, ReadersShareButKeepWritersOut) {
     EXPECT_EQ(PatientArchive::Open(folder.path(), ArchiveAccess::Write, milliseconds(50)).failure(), ArchiveFailure::Lock);
 }
 
+TEST(PatientArchive, AScanHoldsNoLockWhileItVisits) {
+    TempFolder folder;
+    for (int i = 1; i <= 150; ++i) AppendCard(folder.path(), "Paziente " + std::to_string(i));
+    std::vector<std::string> seen;
+    ASSERT_TRUE(ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+                    seen.push_back(card.Text(PatientField::Paziente));
+                    if (number % 70 == 1) {
+                        // Another station saves at once, without waiting.
+                        auto writer = PatientArchive::Open(folder.path(), ArchiveAccess::Write, std::chrono::milliseconds(0));
+                        EXPECT_TRUE(writer.ok()) << "during the visit of " << number;
+                        if (writer) {
+                            EXPECT_TRUE(WritePatientRecord(*writer, 150, Card("Salvata " + std::to_string(number))));
+                            EXPECT_TRUE(ClosePatientArchive(*writer).ok());
+                        }
+                    }
+                    return true;
+                }).ok());
+    ASSERT_EQ(seen.size(), 150u);
+    EXPECT_TRUE(seen.back().starts_with("Salvata")) << "a later block is copied after a save made meanwhile";
+}
+
+TEST(PatientArchive, AWaitingWriterGoesBeforeReadersThatCome) {
+    TempFolder folder;
+    AppendCard(folder.path(), "Rossi Mario");
+    auto reader = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    ASSERT_TRUE(reader.ok());
+    std::thread writer([&] {
+        auto archive = PatientArchive::Open(folder.path(), ArchiveAccess::Write, std::chrono::seconds(30));
+        EXPECT_TRUE(archive.ok());
+        if (archive) {
+            EXPECT_TRUE(WritePatientRecord(*archive, 1, Card("Neri Paola")).ok());
+        }
+    });
+    // Once the writer waits, a reader that comes is kept out instead of joining the first.
+    bool keptOut = false;
+    for (int attempt = 0; attempt < 3000 && !keptOut; ++attempt) {
+        auto late = PatientArchive::Open(folder.path(), ArchiveAccess::Read, std::chrono::milliseconds(0));
+        keptOut = !late.ok() && late.failure() == ArchiveFailure::Lock;
+        if (!keptOut) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(keptOut);
+    ASSERT_TRUE(ClosePatientArchive(*reader).ok());
+    writer.join();
+    auto after = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
+    ASSERT_TRUE(after.ok());
+    EXPECT_EQ(ReadPatientRecord(*after, 1)->Text(PatientField::Paziente), "Neri Paola");
+}
+
 TEST(PatientArchive, MissingFolderFailsToOpen) {
     TempFolder folder;
     EXPECT_EQ(OpenPatientArchive(folder / "missing", ArchiveAccess::Read).failure(), ArchiveFailure::Open);
@@ -228,6 +279,15 @@ TEST(CertificateArchive, StoresCardsOf1975Bytes) {
                     return true;
                 }).ok());
     EXPECT_EQ(scanned, 2);
+}
+
+TEST(ArchiveFailureMessage, OnlyALockNotHadInTimeSaysTheArchiveIsBusy) {
+    using enum ArchiveFailure;
+    for (const ArchiveFailure failure : {Open, BadRecordNumber, Seek, Read, Write, Sync, Close}) {
+        EXPECT_EQ(ArchiveFailureMessage(failure), ArchiveAccessMessage) << static_cast<int>(failure);
+    }
+    EXPECT_EQ(ArchiveFailureMessage(Lock),
+              "Attenzione: l'archivio \xC3\xA8 in uso da un'altra postazione. Riprovare tra qualche istante.");
 }
 
 TEST(ArchiveAccessMessage, HasItsExactLineBreaks) {

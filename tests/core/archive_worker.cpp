@@ -1,7 +1,18 @@
-// A station in the several-stations test: appends signed cards, or scans checking that
-// every card it sees is whole.
+// A station in the several-stations and crash tests: appends or rewrites signed cards, or
+// scans checking that every card it sees is whole.
 //   archive_worker append FOLDER STATION COUNT
 //   archive_worker scan FOLDER ROUNDS
+//   archive_worker scan-until FOLDER STARTED STOP     scans until the file STOP exists; makes the
+//                                                     file STARTED once its first scan is under way
+//   archive_worker rewrite FOLDER STATION FIRST RECORDS COUNT
+//                                 writes cards STATION-0 .. STATION-(COUNT-1) in turn over
+//                                 records FIRST .. FIRST+RECORDS-1; COUNT 0 goes on until killed
+//   archive_worker append-acked FOLDER STATION ACKS   appends until killed
+//   archive_worker rewrite-acked FOLDER STATION FIRST RECORDS ACKS
+// The acked forms write "number station index" to the file ACKS after each action that
+// reported success, as a person sees the success message only after the save.
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,25 +25,80 @@ using namespace brevano;
 
 namespace {
 
-int Append(const std::filesystem::path& folder, int station, int count) {
-    for (int i = 0; i < count; ++i) {
-        auto archive = OpenPatientArchive(folder, ArchiveAccess::Write);
-        if (!archive) return 2;
-        if (!AppendPatientRecord(*archive, test::StationCard(station, i))) return 3;
-        if (!ClosePatientArchive(*archive)) return 4;
+// Exit statuses: 2 + the failure of the first action that failed.
+int FailureStatus(ArchiveFailure failure) { return 2 + static_cast<int>(failure); }
+constexpr int kTornCard = 20;
+constexpr int kUsage = 1;
+
+class Acks {
+public:
+    explicit Acks(const std::string& path) : file_(path.empty() ? nullptr : std::fopen(path.c_str(), "ab")) {}
+    ~Acks() {
+        if (file_) std::fclose(file_);
+    }
+    Acks(const Acks&) = delete;
+    Acks& operator=(const Acks&) = delete;
+
+    // One line, handed to the system at once: a kill loses at most the line being written.
+    void Say(std::int32_t number, int station, int index) const {
+        if (!file_) return;
+        std::fprintf(file_, "%d %d %d\n", static_cast<int>(number), station, index);
+        std::fflush(file_);
+    }
+
+private:
+    std::FILE* file_;
+};
+
+void Touch(const std::string& path) {
+    if (std::FILE* file = std::fopen(path.c_str(), "ab")) std::fclose(file);
+}
+
+ArchiveResult<std::int32_t> Save(const std::filesystem::path& folder, std::optional<std::int32_t> number,
+                                 const TSchedaPaziente& card) {
+    auto archive = OpenPatientArchive(folder, ArchiveAccess::Write);
+    if (!archive) return archive.failure();
+    const ArchiveResult<std::int32_t> saved =
+        number ? (WritePatientRecord(*archive, *number, card) ? ArchiveResult<std::int32_t>(*number)
+                                                              : ArchiveResult<std::int32_t>(ArchiveFailure::Write))
+               : AppendPatientRecord(*archive, card);
+    const ArchiveStatus closed = ClosePatientArchive(*archive);
+    if (!saved) return saved;
+    if (!closed) return closed.failure();
+    return saved;
+}
+
+int Append(const std::filesystem::path& folder, int station, int count, const Acks& acks) {
+    for (int i = 0; count == 0 || i < count; ++i) {
+        const ArchiveResult<std::int32_t> saved = Save(folder, std::nullopt, test::StationCard(station, i));
+        if (!saved) return FailureStatus(saved.failure());
+        acks.Say(*saved, station, i);
     }
     return 0;
 }
 
-int Scan(const std::filesystem::path& folder, int rounds) {
-    for (int round = 0; round < rounds; ++round) {
+int Rewrite(const std::filesystem::path& folder, int station, int first, int records, int count, const Acks& acks) {
+    for (int i = 0; count == 0 || i < count; ++i) {
+        const std::int32_t number = first + i % records;
+        const ArchiveResult<std::int32_t> saved = Save(folder, number, test::StationCard(station, i));
+        if (!saved) return FailureStatus(saved.failure());
+        acks.Say(number, station, i);
+    }
+    return 0;
+}
+
+// Scans rounds times, or until stop exists when rounds is 0.
+int Scan(const std::filesystem::path& folder, int rounds, const std::string& started, const std::string& stop) {
+    const auto goOn = [&](int round) { return rounds == 0 ? !std::filesystem::exists(PathFromUtf8(stop)) : round < rounds; };
+    for (int round = 0; goOn(round); ++round) {
         bool whole = true;
-        const ArchiveStatus status = ScanPatientArchive(folder, [&](std::int32_t, const TSchedaPaziente& card) {
+        const ArchiveStatus status = ScanPatientArchive(folder, [&](std::int32_t number, const TSchedaPaziente& card) {
+            if (round == 0 && number == 1 && !started.empty()) Touch(started);
             whole = test::IsWholeStationCard(card);
             return whole;
         });
-        if (!status) return 5;
-        if (!whole) return 6;
+        if (!status) return FailureStatus(status.failure());
+        if (!whole) return kTornCard;
     }
     return 0;
 }
@@ -40,12 +106,17 @@ int Scan(const std::filesystem::path& folder, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments = ProgramArguments(argc, argv);
-    if (arguments.size() != 4 && arguments.size() != 5) return 1;
-    const std::string& mode = arguments[1];
-    const std::filesystem::path folder = PathFromUtf8(arguments[2]);
-    if (mode == "append" && arguments.size() == 5)
-        return Append(folder, std::stoi(arguments[3]), std::stoi(arguments[4]));
-    if (mode == "scan" && arguments.size() == 4) return Scan(folder, std::stoi(arguments[3]));
-    return 1;
+    const std::vector<std::string> a = ProgramArguments(argc, argv);
+    if (a.size() < 4) return kUsage;
+    const std::string& mode = a[1];
+    const std::filesystem::path folder = PathFromUtf8(a[2]);
+    const auto number = [&](std::size_t i) { return std::stoi(a[i]); };
+    if (mode == "append" && a.size() == 5) return Append(folder, number(3), number(4), Acks(""));
+    if (mode == "append-acked" && a.size() == 5) return Append(folder, number(3), 0, Acks(a[4]));
+    if (mode == "rewrite" && a.size() == 7) return Rewrite(folder, number(3), number(4), number(5), number(6), Acks(""));
+    if (mode == "rewrite-acked" && a.size() == 7)
+        return Rewrite(folder, number(3), number(4), number(5), 0, Acks(a[6]));
+    if (mode == "scan" && a.size() == 4) return Scan(folder, number(3), "", "");
+    if (mode == "scan-until" && a.size() == 5) return Scan(folder, 0, a[3], a[4]);
+    return kUsage;
 }

@@ -2,9 +2,11 @@
 // once; every card arrives whole and none is lost.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/patient_archive.h"
@@ -48,6 +50,51 @@ TEST(SeveralStations, ConcurrentAppendsLoseNothingAndScansSeeWholeCards) {
         for (int i = 0; i < kCardsPerStation; ++i) EXPECT_TRUE(signatures.count(test::StationSignature(station, i)));
     }
 }
+
+// Not under wine: there every lock call of every station is a round trip to one server
+// process, which four scanning stations keep too busy for the save to be served in time.
+#ifndef _WIN32
+void WaitForFile(const std::filesystem::path& file) {
+    while (!std::filesystem::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
+TEST(SeveralStations, SavesSucceedBesideStationsThatKeepScanning) {
+    constexpr int kCards = 4000;
+    constexpr int kScanners = 4;
+    constexpr int kSaves = 40;
+    test::TempFolder folder;
+    std::string archive;
+    for (int i = 0; i < kCards; ++i) {
+        const TSchedaPaziente card = test::StationCard(0, i);
+        archive.append(card.Bytes().data(), card.Bytes().size());
+    }
+    test::WriteBytes(folder / "Pazienti.pro", archive);
+
+    // Scans that overlap without a break: under a lock held for a whole scan, a save would
+    // wait them out and fail.
+    const std::filesystem::path stop = folder / "stop";
+    std::vector<std::unique_ptr<test::ChildProcess>> scanners;
+    for (int i = 0; i < kScanners; ++i) {
+        const std::filesystem::path started = folder / ("started-" + std::to_string(i));
+        scanners.push_back(std::make_unique<test::ChildProcess>(std::vector<std::string>{
+            BREVANO_ARCHIVE_WORKER, "scan-until", PathToUtf8(folder.path()), PathToUtf8(started), PathToUtf8(stop)}));
+        WaitForFile(started);
+    }
+    test::ChildProcess saver({BREVANO_ARCHIVE_WORKER, "rewrite", PathToUtf8(folder.path()), "1", "1",
+                              std::to_string(kSaves), std::to_string(kSaves)});
+    EXPECT_EQ(saver.Wait(), 0) << "every save succeeds (3: a lock not had in time)";
+    test::WriteBytes(stop, "");
+    for (auto& scanner : scanners) EXPECT_EQ(scanner->Wait(), 0) << "every scan succeeds and sees whole cards";
+
+    int saved = 0;
+    ASSERT_TRUE(ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+        EXPECT_TRUE(test::IsWholeStationCard(card));
+        if (number <= kSaves) saved += card == test::StationCard(1, number - 1);
+        return true;
+    }).ok());
+    EXPECT_EQ(saved, kSaves);
+}
+#endif
 
 }  // namespace
 }  // namespace brevano

@@ -17,6 +17,8 @@ public:
 
     // Waits for the end; the exit status.
     int Wait();
+    // Ends the process at once, as a power cut would end the program (POSIX: SIGKILL).
+    void Kill();
 
 private:
     std::intptr_t handle_ = -1;

@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -29,5 +30,7 @@ int ChildProcess::Wait() {
     waited_ = true;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
+
+void ChildProcess::Kill() { ::kill(static_cast<pid_t>(handle_), SIGKILL); }
 
 }  // namespace brevano::test

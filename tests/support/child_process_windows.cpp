@@ -79,4 +79,6 @@ int ChildProcess::Wait() {
     return static_cast<int>(status);
 }
 
+void ChildProcess::Kill() { ::TerminateProcess(reinterpret_cast<HANDLE>(handle_), 1); }
+
 }  // namespace brevano::test

@@ -1,0 +1,54 @@
+#include "core/file_faults.h"
+
+#include <atomic>
+
+namespace brevano::file_faults {
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<int> failingStep{-1};
+std::atomic<int> failingOccurrence{0};
+std::array<std::atomic<int>, kSteps.size()> reached{};
+
+void Reset() {
+    for (std::atomic<int>& count : reached) count = 0;
+}
+
+}  // namespace
+
+std::string_view Name(Step step) {
+    switch (step) {
+        case Step::Write: return "write";
+        case Step::Sync: return "sync";
+        case Step::Rename: return "rename";
+    }
+    return "?";
+}
+
+void Arm(Step step, int occurrence) {
+    Reset();
+    failingStep = static_cast<int>(step);
+    failingOccurrence = occurrence;
+    counting = true;
+}
+
+void Count() {
+    Reset();
+    failingStep = -1;
+    counting = true;
+}
+
+void Disarm() {
+    counting = false;
+    failingStep = -1;
+}
+
+int Reached(Step step) { return reached[static_cast<std::size_t>(step)]; }
+
+bool Fails(Step step) {
+    if (!counting.load(std::memory_order_relaxed)) return false;
+    const int count = ++reached[static_cast<std::size_t>(step)];
+    return failingStep == static_cast<int>(step) && count == failingOccurrence;
+}
+
+}  // namespace brevano::file_faults

@@ -1,6 +1,7 @@
 // Writes the password file of a new installation: make_password_file OUTPUT PASSWORD
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/password_store.h"
@@ -11,9 +12,8 @@ int main(int argc, char** argv) {
         std::fputs("usage: brevano_make_password_file OUTPUT PASSWORD\n", stderr);
         return 2;
     }
-    const std::string password = brevano::NormalizePassword(argv[2]);
-    const std::u16string characters(password.begin(), password.end());  // the initial password is ASCII
-    if (!brevano::ReplaceFileContents(argv[1], brevano::InitialPasswordFile(characters))) {
+    const std::optional<std::string> contents = brevano::InitialPasswordFile(argv[2]);
+    if (!contents || !brevano::ReplaceFileContents(argv[1], *contents)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

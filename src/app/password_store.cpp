@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <charconv>
 #include <optional>
 #include <system_error>
 
@@ -35,8 +36,35 @@ bool SodiumReady() {
     return ready;
 }
 
+// The costs a hash names, far above what we write: beyond them a damaged or hostile file
+// would freeze the login or exhaust memory.
+constexpr std::uint64_t kMaxMemoryKiB = 1024 * 1024;
+constexpr std::uint64_t kMaxPasses = 10;
+constexpr std::uint64_t kMaxLanes = 8;
+
+// "name=number" then separator at the front of text, the number at most max; text then
+// goes past them.
+bool TakeCost(std::string_view& text, std::string_view name, std::uint64_t max, char separator) {
+    if (!text.starts_with(name) || text.size() <= name.size() || text[name.size()] != '=') return false;
+    text.remove_prefix(name.size() + 1);
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || value > max || end == text.data() + text.size() || *end != separator) return false;
+    text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
+    return true;
+}
+
+// "$argon2id$v=19$m=65536,t=2,p=1$salt$hash": costs within reach.
+bool HasBoundedCost(std::string_view stored) {
+    const std::size_t start = stored.find("$m=");
+    if (start == std::string_view::npos) return false;
+    std::string_view costs = stored.substr(start + 1);
+    return TakeCost(costs, "m", kMaxMemoryKiB, ',') && TakeCost(costs, "t", kMaxPasses, ',') &&
+           TakeCost(costs, "p", kMaxLanes, '$');
+}
+
 bool IsValidHash(const std::string& stored) {
-    return stored.starts_with(kHashPrefix) && SodiumReady() &&
+    return stored.starts_with(kHashPrefix) && HasBoundedCost(stored) && SodiumReady() &&
            crypto_pwhash_str_needs_rehash(stored.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                           crypto_pwhash_MEMLIMIT_INTERACTIVE) >= 0;
 }
@@ -53,6 +81,16 @@ std::string Latin1ToUtf8(std::u16string_view text) {
         }
     }
     return utf8;
+}
+
+std::optional<std::string> HashPassword(std::string_view password) {
+    if (!SodiumReady()) return std::nullopt;
+    const std::string normalized = NormalizePassword(password);
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, normalized.c_str(), normalized.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return std::nullopt;
+    return std::string(hash);
 }
 
 }  // namespace
@@ -96,19 +134,17 @@ PasswordCheck CheckPassword(const std::filesystem::path& programFolder, std::str
 
 bool StorePassword(const std::filesystem::path& programFolder, std::string_view password) {
     std::optional<IniDocument> file = LoadPasswordFile(programFolder);
-    if (!file || !SodiumReady()) return false;
-    const std::string normalized = NormalizePassword(password);
-    char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, normalized.c_str(), normalized.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        return false;
-    file->Write(kSection, kKey, hash);
+    const std::optional<std::string> hash = HashPassword(password);
+    if (!file || !hash) return false;
+    file->Write(kSection, kKey, *hash);
     return ReplaceFileContents(PasswordFilePath(programFolder), file->Serialize());
 }
 
-std::string InitialPasswordFile(std::u16string_view password) {
+std::optional<std::string> InitialPasswordFile(std::string_view password) {
+    const std::optional<std::string> hash = HashPassword(password);
+    if (!hash) return std::nullopt;
     IniDocument file;
-    file.Write(kSection, kKey, EncodePassword(password));
+    file.Write(kSection, kKey, *hash);
     return file.Serialize();
 }
 

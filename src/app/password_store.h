@@ -41,7 +41,8 @@ std::optional<StoredPassword> ReadStoredPassword(const IniDocument& file);
 // Stores the normalized password as a hash; every other line of the file stays as it was.
 bool StorePassword(const std::filesystem::path& programFolder, std::string_view password);
 
-// The password file's contents for a new installation, in the scrambled form.
-std::string InitialPasswordFile(std::u16string_view password);
+// The password file's contents for a new installation: the normalized password as a hash, so
+// the file needs no rewriting at the first login (a read-only folder would forbid it).
+std::optional<std::string> InitialPasswordFile(std::string_view password);
 
 }  // namespace brevano

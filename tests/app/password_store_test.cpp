@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "app/Crypt.h"
+#include "support/fifo.h"
 #include "support/temp_folder.h"
+#include "ui/installation.h"
 
 namespace brevano {
 namespace {
@@ -77,8 +82,57 @@ TEST(PasswordStore, UnreadableValuesAreReadingFailures) {
     }
 }
 
-TEST(PasswordStore, InitialFileHoldsTheScrambledPassword) {
-    EXPECT_EQ(InitialPasswordFile(u"BREVANO"), "[Accesso]\r\nValore=" + EncodePassword(u"BREVANO") + "\r\n");
+// A real hash of ours with its cost parameters replaced.
+std::string WithCosts(const std::string& costs) {
+    TempFolder folder;
+    EXPECT_TRUE(StorePassword(folder.path(), "x"));
+    const std::string file = ReadBytes(folder / "unins000.dll");
+    const std::size_t start = file.find("$m=") + 1;
+    return file.substr(0, start) + costs + file.substr(file.find('$', start));
+}
+
+TEST(PasswordStore, HashesCostingFarMoreThanOursAreReadingFailures) {
+    TempFolder folder;
+    for (const char* costs : {"m=1048577,t=2,p=1", "m=65536,t=11,p=1", "m=65536,t=2,p=9", "m=4194304,t=2,p=1",
+                              "m=65536,t=4294967295,p=1", "m=65536,t=-1,p=1", "m=65536,p=1,t=2"}) {
+        WriteBytes(folder / "unins000.dll", WithCosts(costs));
+        EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::ReadFailure) << costs;
+    }
+    WriteBytes(folder / "unins000.dll", WithCosts("m=65536,t=2,p=1"));
+    EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::Match);
+}
+
+TEST(PasswordStore, AFifoInThePasswordFilesPlaceIsAReadingFailureAtOnce) {
+    TempFolder folder;
+    test::MakeFifo(folder / "unins000.dll");
+    PasswordCheck check = PasswordCheck::Match;
+    EXPECT_TRUE(test::ReturnsWithoutAWriter(folder / "unins000.dll", [&] {
+        check = CheckPassword(folder.path(), "x", LegacyUpgrade::Yes);
+    }));
+    EXPECT_EQ(check, PasswordCheck::ReadFailure);
+    bool stored = true;
+    EXPECT_TRUE(test::ReturnsWithoutAWriter(folder / "unins000.dll", [&] { stored = StorePassword(folder.path(), "x"); }));
+    EXPECT_FALSE(stored);
+}
+
+TEST(PasswordStore, InitialFileHoldsAHashOfTheNormalizedPassword) {
+    const std::optional<std::string> contents = InitialPasswordFile(" brevano ");
+    ASSERT_TRUE(contents);
+    EXPECT_TRUE(contents->starts_with("[Accesso]\r\nValore=$argon2id$")) << *contents;
+    EXPECT_EQ(contents->find("BREVANO"), std::string::npos);
+    TempFolder folder;
+    WriteBytes(folder / "unins000.dll", *contents);
+    EXPECT_EQ(CheckPassword(folder.path(), "Brevano", LegacyUpgrade::Yes), PasswordCheck::Match);
+    EXPECT_EQ(ReadBytes(folder / "unins000.dll"), *contents) << "nothing to upgrade at the first login";
+}
+
+TEST(PasswordStore, TheBuildLaysTheInitialPasswordAsAHash) {
+    const std::string laid = ReadBytes(BREVANO_PASSWORD_FILE);
+    EXPECT_TRUE(laid.starts_with("[Accesso]\r\nValore=$argon2id$")) << laid;
+    TempFolder folder;
+    WriteBytes(folder / "unins000.dll", laid);
+    EXPECT_EQ(CheckPassword(folder.path(), installation::kInitialPassword, LegacyUpgrade::Yes), PasswordCheck::Match);
+    EXPECT_EQ(ReadBytes(folder / "unins000.dll"), laid);
 }
 
 }  // namespace

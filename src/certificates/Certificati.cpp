@@ -17,10 +17,11 @@
 #include "certificates/TrovaCertificati.h"
 #include "certificates/certificate_card_messages.h"
 #include "certificates/certificate_card_rules.h"
+#include "core/card_messages.h"
 #include "core/practice_settings.h"
+#include "core/record_card_actions.h"
 #include "patients/TrovaClienti.h"
-#include "patients/card_window_steps.h"
-#include "patients/record_card_actions.h"
+#include "ui/card_window_steps.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
 #include "ui/picture_button.h"
@@ -163,16 +164,16 @@ void TfrmCertificati::cmdSalvaClick() {
     const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
     if (!saved) return ShowArchiveError();
     ShowCertificateRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
-    host_.ShowInformation(this, Text(position ? messages::kUpdated : messages::kInserted));
+    host_.ShowInformation(this, Text(position ? card_messages::kUpdated : card_messages::kInserted));
 }
 
 void TfrmCertificati::cmdDuplicaClick() {
-    if (!Position()) return host_.ShowWarning(this, Text(messages::kDuplicateRefused));
+    if (!Position()) return host_.ShowWarning(this, Text(card_messages::kDuplicateRefused));
     controls_.chkCompletato->setChecked(false);
     controls_.lblPosizione->clear();
     if (!TouchArchive<CertificateLayout>(host_.ProgramFolder())) return ShowArchiveError();
     Edit(CertificateField::Paziente)->setFocus();
-    host_.ShowInformation(this, Text(messages::kDuplicated));
+    host_.ShowInformation(this, Text(card_messages::kDuplicated));
 }
 
 void TfrmCertificati::Navigate(CardMove move) {

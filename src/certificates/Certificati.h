@@ -9,7 +9,7 @@
 #include "certificates/certificate_card_builder.h"
 #include "certificates/certificate_targets.h"
 #include "core/certificate_record.h"
-#include "patients/card_navigation.h"
+#include "core/card_navigation.h"
 #include "patients/patient_targets.h"
 #include "ui/host.h"
 

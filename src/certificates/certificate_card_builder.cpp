@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "certificates/certificate_card_messages.h"
+#include "core/card_messages.h"
 #include "ui/field_behaviour.h"
 #include "ui/hint_bar.h"
 #include "ui/picture_button.h"
@@ -125,7 +126,7 @@ CertificateCardControls BuildCertificateCard(QWidget* window, QWidget* container
             Place(new Picture(Artwork(picture.artwork), container), Text(picture.name), ToRect(picture.box)));
     }
     controls.panInfo = AddHintText(container);
-    auto* hints = new HintBar(controls.panInfo, Text(messages::kInitialHint));
+    auto* hints = new HintBar(controls.panInfo, Text(card_messages::kInitialHint));
     for (QWidget* background : backgrounds) hints->AddBackground(background);
 
     for (const SheetText& text : kSheetTexts) {

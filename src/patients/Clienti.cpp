@@ -13,6 +13,8 @@
 #include "checks/PartitaIVA.h"
 #include "checks/codice_fiscale.h"
 #include "core/archive_result.h"
+#include "core/card_messages.h"
+#include "core/record_card_actions.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
 #include "patients/ExpClienti.h"
@@ -20,8 +22,7 @@
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
 #include "patients/card_print.h"
-#include "patients/card_window_steps.h"
-#include "patients/record_card_actions.h"
+#include "ui/card_window_steps.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
 #include "ui/picture_button.h"
@@ -161,16 +162,16 @@ void TfrmClienti::cmdSalvaClick() {
     const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
     if (!saved) return ShowArchiveError();
     ShowPatientRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
-    host_.ShowInformation(this, Text(position ? messages::kUpdated : messages::kInserted));
+    host_.ShowInformation(this, Text(position ? card_messages::kUpdated : card_messages::kInserted));
 }
 
 void TfrmClienti::cmdDuplicaClick() {
-    if (!Position()) return host_.ShowWarning(this, Text(messages::kDuplicateRefused));
+    if (!Position()) return host_.ShowWarning(this, Text(card_messages::kDuplicateRefused));
     for (QLabel* label : controls_.attachments) label->clear();
     controls_.lblPosizione->clear();
     if (!TouchArchive<PatientLayout>(host_.ProgramFolder())) return ShowArchiveError();
     FieldOf(PatientField::Paziente).control->setFocus();
-    host_.ShowInformation(this, Text(messages::kDuplicated));
+    host_.ShowInformation(this, Text(card_messages::kDuplicated));
 }
 
 void TfrmClienti::Navigate(CardMove move) {

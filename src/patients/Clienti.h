@@ -7,7 +7,7 @@
 
 #include "checks/card_fiscal_code.h"
 #include "core/patient_record.h"
-#include "patients/card_navigation.h"
+#include "core/card_navigation.h"
 #include "patients/patient_card_builder.h"
 #include "patients/patient_targets.h"
 #include "ui/host.h"

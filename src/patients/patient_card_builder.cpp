@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "core/card_messages.h"
 #include "ui/field_behaviour.h"
 #include "ui/hint_bar.h"
 #include "ui/picture_button.h"
@@ -123,7 +124,7 @@ PatientCardControls BuildPatientCard(QWidget* window, QWidget* container) {
     QWidget* shpInfo = AddRectangle(container, QStringLiteral("shpInfo"), QRect(16, 642, 777, 32),
                                     QStringLiteral("#0D0DCD"), QStringLiteral("#0D0DCD"));
     controls.panInfo = AddHintText(container);
-    auto* hints = new HintBar(controls.panInfo, Text(patient_card_messages::kInitialHint));
+    auto* hints = new HintBar(controls.panInfo, Text(card_messages::kInitialHint));
     for (QWidget* background : {window, container, shpContainer, shpInfo}) hints->AddBackground(background);
 
     for (const Section& section : kSections) AddSection(container, section, *hints);

@@ -1,4 +1,4 @@
-// The texts the patient card shows in its messages and hint bar.
+// The texts the patient card shows in its messages beyond those both card windows share.
 #pragma once
 
 #include <string_view>
@@ -11,18 +11,9 @@ inline constexpr std::string_view kMissingPhone =
     "Attenzione: per salvare la scheda è necessario indicare il recapito telefonico preferenziale del paziente.";
 inline constexpr std::string_view kMissingFiscalCode =
     "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del paziente.";
-inline constexpr std::string_view kInserted = "La scheda corrente è stata inserita in archivio.";
-inline constexpr std::string_view kUpdated =
-    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
-inline constexpr std::string_view kDuplicateRefused =
-    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.";
-inline constexpr std::string_view kDuplicated =
-    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
-    "Al termine premere Salva per inserire la scheda in archivio.";
 inline constexpr std::string_view kFolderRefused =
     "Attenzione: l'associazione di una cartella ad un paziente può avvenire soltanto dopo che la scheda è stata "
     "inserita in archivio.";
-inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
 
 inline constexpr std::string_view kCodFiscNotComputed =
     "Attenzione: il codice fiscale non può essere calcolato dai dati anagrafici della scheda:";
@@ -32,7 +23,5 @@ inline constexpr std::string_view kCodFiscAlreadyRight =
 inline constexpr std::string_view kReplaceCodFiscBefore = "Il codice fiscale della scheda (";
 inline constexpr std::string_view kReplaceCodFiscBetween = ") non corrisponde ai dati anagrafici, da cui risulta ";
 inline constexpr std::string_view kReplaceCodFiscAfter = ".\n\nSostituirlo con quello calcolato?";
-
-inline constexpr std::string_view kInitialHint = "Pronto per archiviare una nuova scheda...";
 
 }  // namespace brevano::patient_card_messages

@@ -1,4 +1,4 @@
-#include "patients/card_navigation.h"
+#include "core/card_navigation.h"
 
 namespace brevano {
 

@@ -9,7 +9,7 @@
 
 #include "core/archive_result.h"
 #include "core/record_archive.h"
-#include "patients/card_navigation.h"
+#include "core/card_navigation.h"
 
 namespace brevano {
 

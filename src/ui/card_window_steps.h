@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "core/archive_result.h"
-#include "patients/patient_card_messages.h"
-#include "patients/record_card_actions.h"
+#include "core/card_messages.h"
+#include "core/record_card_actions.h"
 #include "ui/host.h"
 #include "ui/qt_text.h"
 
@@ -37,7 +37,7 @@ void NavigateCardWindow(Host& host, QWidget* window, QLabel& lblPosizione, CardM
         case NavigationStep::Kind::Stay: return;
         case NavigationStep::Kind::EmptyArchive:
             if (result->step.emptiesPosition) lblPosizione.clear();
-            return host.ShowInformation(window, ToQString(patient_card_messages::kEmptyArchive));
+            return host.ShowInformation(window, ToQString(card_messages::kEmptyArchive));
         case NavigationStep::Kind::ShowRecord: return show(result->record, result->step.record);
     }
 }

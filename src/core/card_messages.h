@@ -1,0 +1,21 @@
+// The texts both card windows (patients and certificates) show alike in their messages and hint
+// bar.
+#pragma once
+
+#include <string_view>
+
+namespace brevano::card_messages {
+
+inline constexpr std::string_view kInserted = "La scheda corrente è stata inserita in archivio.";
+inline constexpr std::string_view kUpdated =
+    "Le modifiche apportate alla scheda corrente sono state salvate in archivio.";
+inline constexpr std::string_view kDuplicateRefused =
+    "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.";
+inline constexpr std::string_view kDuplicated =
+    "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+    "Al termine premere Salva per inserire la scheda in archivio.";
+inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
+
+inline constexpr std::string_view kInitialHint = "Pronto per archiviare una nuova scheda...";
+
+}  // namespace brevano::card_messages

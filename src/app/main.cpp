@@ -7,6 +7,7 @@
 #include "app/application_windows.h"
 #include "ui/desktop_host.h"
 #include "ui/formats.h"
+#include "ui/one_line_fields.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
@@ -20,6 +21,7 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexts);
     }
     brevano::ApplyProcessFormats();
+    brevano::KeepFieldsOnOneLine(application);
 
     const QString folder = QDir(QCoreApplication::applicationDirPath()).absolutePath();
     brevano::DesktopHost host(std::filesystem::path(folder.toStdU16String()));

@@ -1,6 +1,7 @@
 #include "certificates/certificate_line.h"
 
 #include "core/certificate_archive.h"
+#include "core/one_line.h"
 #include "patients/summary_line.h"
 
 namespace brevano {
@@ -31,7 +32,7 @@ std::string FormatCertificateLine(const TSchedaCertificato& record) {
     for (const LinePiece& piece : kColumns) {
         line += piece.width == 0 ? std::string(piece.fixed) : PaddedColumn(record.Text(piece.field), piece.width);
     }
-    line += record.Text(CertificateField::Medico);
+    AppendOneLine(record.Text(CertificateField::Medico), line);
     return line;
 }
 

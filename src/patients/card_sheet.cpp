@@ -1,5 +1,6 @@
 #include "patients/card_sheet.h"
 
+#include "core/one_line.h"
 #include "core/text_codec.h"
 
 namespace brevano {
@@ -8,8 +9,10 @@ std::array<std::string, kCardSheetRows.size()> CardSheetValues(const CardControl
     std::array<std::string, kCardSheetRows.size()> values;
     for (std::size_t i = 0; i < kCardSheetRows.size(); ++i) {
         const CardSheetRowDefinition& row = kCardSheetRows[i];
-        values[i] = TrimBlanks(text(row.control));
-        if (!row.secondControl.empty()) values[i].append(row.separator).append(TrimBlanks(text(row.secondControl)));
+        values[i] = OneLine(TrimBlanks(text(row.control)));
+        if (!row.secondControl.empty()) {
+            values[i].append(row.separator).append(OneLine(TrimBlanks(text(row.secondControl))));
+        }
     }
     return values;
 }

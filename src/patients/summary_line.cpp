@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/one_line.h"
 #include "patients/record_search.h"
 
 namespace brevano {
@@ -31,7 +32,7 @@ bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 std::string PaddedColumn(std::string_view utf8, std::size_t width) {
     std::string column;
     std::size_t characters = 0;
-    for (const char c : utf8) {
+    for (const char c : OneLine(utf8)) {
         if (!IsContinuationByte(c) && characters++ == width) break;
         column += c;
     }
@@ -45,7 +46,7 @@ std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
         line += piece.width == 0 ? std::string(piece.fixed) : PaddedColumn(card.Text(piece.field), piece.width);
     }
     // The last piece, whole: the notes, or the pending questions.
-    line += card.Text(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni);
+    AppendOneLine(card.Text(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni), line);
     return line;
 }
 

@@ -16,9 +16,10 @@ namespace brevano {
 
 enum class CardLineKind { Summary, Recontact };
 
-// text followed by blanks, cut to width characters.
+// text on one line, followed by blanks, cut to width characters.
 std::string PaddedColumn(std::string_view utf8, std::size_t width);
 
+// One line, whatever line breaks the card's texts hold.
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind);
 
 // Every record of the archive whose line, trimmed, equals line trimmed, in file order. A

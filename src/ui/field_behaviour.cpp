@@ -66,7 +66,8 @@ QString Rewritten(const QString& text, Rewrite rewrite) {
 FieldBehaviour::FieldBehaviour(QWidget* field) : QObject(field), field_(field) {
     field->installEventFilter(this);
     if (QLineEdit* edit = Edit()) {
-        connect(edit, &QLineEdit::textChanged, this, [this] { ApplyRewrite(rewriteOnChange_); });
+        // Only what the person types (or pastes) is rewritten, never a text the program puts in.
+        connect(edit, &QLineEdit::textEdited, this, [this] { ApplyRewrite(rewriteOnChange_); });
     }
 }
 
@@ -93,26 +94,22 @@ void FieldBehaviour::SetBackgroundHighlight(const QColor& resting) {
 
 void FieldBehaviour::SetReturnTarget(QWidget* next) { returnTarget_ = next; }
 void FieldBehaviour::SetKeyFilter(KeyFilter filter) { keyFilter_ = filter; }
-void FieldBehaviour::SetRewriteOnChange(Rewrite rewrite) {
-    rewriteOnChange_ = rewrite;
-    ApplyRewrite(rewrite);
-}
+void FieldBehaviour::SetRewriteOnChange(Rewrite rewrite) { rewriteOnChange_ = rewrite; }
 void FieldBehaviour::SetRewriteOnExit(Rewrite rewrite) { rewriteOnExit_ = rewrite; }
 void FieldBehaviour::SetClearsListSelectionOnFocus() { clearsListSelection_ = true; }
 
 void FieldBehaviour::ApplyRewrite(Rewrite rewrite) {
     QLineEdit* edit = Edit();
-    if (!edit || rewrite == Rewrite::None || rewriting_) return;
+    if (!edit || rewrite == Rewrite::None) return;
     const QString text = edit->text();
     const QString rewritten = Rewritten(text, rewrite);
     if (rewritten == text) return;
     // Keep the caret where the person was typing, less what went from the front.
     const qsizetype removedInFront = rewrite == Rewrite::Upper ? 0 : LeadingBlanks(text);
     const qsizetype caret = std::clamp<qsizetype>(edit->cursorPosition() - removedInFront, 0, rewritten.size());
-    rewriting_ = true;
     edit->setText(rewritten);
+    edit->setModified(true);  // still the person's text, for the rewrite on leaving the field
     edit->setCursorPosition(static_cast<int>(caret));
-    rewriting_ = false;
 }
 
 void FieldBehaviour::ApplyBackground(bool focused) {
@@ -147,7 +144,7 @@ bool FieldBehaviour::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::FocusOut:
             if (highlightFrame_) highlightFrame_->hide();
             ApplyBackground(false);
-            ApplyRewrite(rewriteOnExit_);
+            if (QLineEdit* edit = Edit(); edit && edit->isModified()) ApplyRewrite(rewriteOnExit_);
             return false;
         default:
             return false;

@@ -53,7 +53,6 @@ private:
     Rewrite rewriteOnChange_ = Rewrite::None;
     Rewrite rewriteOnExit_ = Rewrite::None;
     bool clearsListSelection_ = false;
-    bool rewriting_ = false;
 };
 
 // Creates the yellow highlight rectangle named frameName behind field, 4 pixels larger on

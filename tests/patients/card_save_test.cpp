@@ -167,6 +167,23 @@ TEST_F(SaveTest, LettersTheCodePageLacksAreStoredAsTheirBaseLetterAndTheCardShow
     EXPECT_EQ(Edit("txtNote").text(), QStringLiteral("Nicol\u00E9 ?"));
 }
 
+TEST_F(SaveTest, AStoredCardWalkedThroughAndSavedUnchangedKeepsItsBytes) {
+    TSchedaPaziente record = test::RequiredRecord("Rossi Mario");
+    record.SetText(PatientField::CodFisc, "rssmra80a01h501u");
+    record.SetText(PatientField::ProvRes, "rm");
+    record.SetText(PatientField::ProvNasc, "mi");
+    record.SetText(PatientField::Sesso, "m");
+    record.SetText(PatientField::CapRes, "i-00100");
+    test::StoreRecords(folder.path(), {record});
+    const std::string before = test::ReadBytes(ArchivePath());
+    Click("cmdPrimo");
+    Control("txtPaziente").setFocus();
+    for (int field = 0; field < 30; ++field) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    Click("cmdSalva");
+    EXPECT_EQ(test::ReadBytes(ArchivePath()), before);
+    EXPECT_EQ(Edit("txtProvRes").text(), "rm");
+}
+
 TEST_F(SaveTest, AnUnwritableArchiveShowsTheErrorAndKeepsTheCard) {
     std::filesystem::create_directory(ArchivePath());
     FillRequired();

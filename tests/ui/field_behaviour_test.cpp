@@ -114,6 +114,19 @@ TEST_F(FieldBehaviourTest, RewriteOnLeavingTheField) {
     EXPECT_EQ(fields[0]->text(), "a@b.it");
 }
 
+TEST_F(FieldBehaviourTest, TextPutInByTheProgramIsNotRewrittenUntilThePersonTypes) {
+    FieldBehaviour::Of(fields[0]).SetRewriteOnChange(Rewrite::TrimThenUpper);
+    FieldBehaviour::Of(fields[0]).SetRewriteOnExit(Rewrite::TrimThenUpper);
+    fields[0]->setText(QStringLiteral(" rm "));
+    fields[0]->setFocus();
+    fields[1]->setFocus();
+    EXPECT_EQ(fields[0]->text(), " rm ") << "neither on change nor on leaving";
+    fields[0]->setFocus();
+    fields[0]->end(false);
+    Type(fields[0], QStringLiteral("a"));
+    EXPECT_EQ(fields[0]->text(), "RM A");
+}
+
 TEST_F(FieldBehaviourTest, HighlightFrameSurroundsTheFieldOnlyWhileItHasTheFocus) {
     fields[1]->setFocus();
     QWidget* frame = AddHighlightFrame(fields[0]);

@@ -9,11 +9,11 @@ namespace {
 
 constexpr std::size_t kFlushThreshold = 64 * 1024;
 
+// Short, so that a target whose own name is as long as the system allows still gets one.
 std::filesystem::path TemporaryBeside(const std::filesystem::path& target, int attempt) {
     static std::atomic<unsigned> counter{0};
-    std::filesystem::path name = target.filename();
-    name += ".tmp-" + std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++) + "-" +
-            std::to_string(attempt);
+    const std::string name = "~brevano-" + std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++) +
+                             "-" + std::to_string(attempt) + ".tmp";
     return target.parent_path() / name;
 }
 

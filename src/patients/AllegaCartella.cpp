@@ -11,6 +11,7 @@
 
 #include "core/file_replacer.h"
 #include "core/utf8_path.h"
+#include "patients/attachment_name.h"
 #include "ui/picture_button.h"
 #include "ui/program_folder.h"
 #include "ui/qt_text.h"
@@ -122,8 +123,10 @@ QString TfrmAllegaCartella::AttachedFileText(const QString& name) const {
 void TfrmAllegaCartella::btnSfogliaClick(std::size_t slot) {
     const QString chosen = host_.ChooseFileToOpen(this, kChooserTitle, kChooserFilter);
     if (chosen.isEmpty()) return;
-    const QString name = QFileInfo(chosen).fileName();
+    // The copy takes the name the card will store, so that the stored name always finds it.
+    const QString name = ToQString(AttachmentName(ToUtf8(QFileInfo(chosen).fileName())));
     slots_[slot].txtFile->setText(name);
+    if (!IsPlainFileName(ToUtf8(name))) return;
 
     const std::filesystem::path target = PathOf(AttachedFileText(name));
     std::error_code error;
@@ -136,7 +139,10 @@ void TfrmAllegaCartella::btnSfogliaClick(std::size_t slot) {
 }
 
 void TfrmAllegaCartella::btnApriClick(std::size_t slot) {
-    host_.Open(u'"' + AttachedFileText(TrimBlanks(slots_[slot].txtFile->text())) + u'"');
+    const QString name = TrimBlanks(slots_[slot].txtFile->text());
+    // A name that reaches out of the folder (an older archive's, the tool's) opens nothing.
+    if (!IsPlainFileName(ToUtf8(name))) return;
+    host_.Open(u'"' + AttachedFileText(name) + u'"');
 }
 
 void TfrmAllegaCartella::imgCancellaClick(std::size_t slot) { slots_[slot].txtFile->clear(); }

@@ -64,6 +64,50 @@ TEST_F(AttachmentsTest, SfogliaCopiesAtOnceIntoANewFolderAndApriOpensTheQuotedCo
     EXPECT_EQ(Label("lblFile01"), QString()) << "closing without applying leaves the card alone";
 }
 
+TEST_F(AttachmentsTest, TheCopyTakesTheNameTheCardStoresAndApriFindsItAfterReloading) {
+    host.chosenFiles.push_back(Outside("esame_\xCE\xB1\xCE\xB2\xCE\xB3 \xC8\x98tef\xC4\x83n.pdf", "esame"));
+    FillRequired();
+    InAttachWindow([&](QDialog& attach) {
+        Press(attach, "btnSfoglia01");
+        EXPECT_TRUE(host.messages.empty()) << "the copy succeeded";
+        EXPECT_EQ(Text(attach, "txtFile01"), QStringLiteral("esame____ Stefan.pdf"));
+        Press(attach, "btnApplica");
+    });
+    Click("cmdSalva");
+    EXPECT_EQ(test::StoredRecords(Program())[0].Text(PatientField::File01), "esame____ Stefan.pdf");
+    EXPECT_EQ(test::ReadBytes(Attached("esame____ Stefan.pdf")), "esame");
+
+    Click("cmdNuovo");
+    Click("cmdPrimo");
+    InAttachWindow([&](QDialog& attach) { Press(attach, "btnApri01"); });
+    EXPECT_EQ(host.opened, std::vector<QString>{u'"' + Native(Attached("esame____ Stefan.pdf")) + u'"'});
+}
+
+TEST_F(AttachmentsTest, ALongNameIsShortenedToTheSlotKeepingItsExtension) {
+    const std::string chosen = std::string(248, 'r') + ".pdf";  // 252 characters
+    const std::string kept = std::string(246, 'r') + ".pdf";
+    host.chosenFiles.push_back(Outside(chosen.c_str(), "lungo"));
+    InAttachWindow([&](QDialog& attach) {
+        Press(attach, "btnSfoglia01");
+        EXPECT_EQ(Text(attach, "txtFile01"), QString::fromStdString(kept));
+        Press(attach, "btnApri01");
+    });
+    EXPECT_TRUE(host.messages.empty()) << "the copy succeeded";
+    EXPECT_EQ(test::ReadBytes(Attached(kept.c_str())), "lungo");
+    EXPECT_EQ(host.opened, std::vector<QString>{u'"' + Native(Attached(kept.c_str())) + u'"'});
+}
+
+TEST_F(AttachmentsTest, AStoredNameReachingOutOfTheFolderOpensNothing) {
+    for (const char* stored : {"../Pazienti.pro", "..\\Pazienti.pro", "sotto/x.pdf", "C:x.pdf", ".."}) {
+        Find<QLabel>(window, "lblFile01").setText(QString::fromLatin1(stored));
+        InAttachWindow([&](QDialog& attach) {
+            EXPECT_EQ(Text(attach, "txtFile01"), QString::fromLatin1(stored));
+            Press(attach, "btnApri01");
+        });
+        EXPECT_TRUE(host.opened.empty()) << stored;
+    }
+}
+
 struct ExistingNameCase {
     QMessageBox::StandardButton answer;
     std::string expectedContents;

@@ -1,0 +1,41 @@
+#include "patients/attachment_name.h"
+
+#include <algorithm>
+
+#include "core/patient_record.h"
+#include "core/text_codec.h"
+
+namespace brevano {
+namespace {
+
+constexpr std::size_t kSlotCapacity = TSchedaPaziente::Definition(PatientField::File01).capacity;
+// Separators of either system, and the drive mark of Windows.
+constexpr std::string_view kFolderMarks = "/\\:";
+
+bool IsBlankOrDot(char c) { return c == '.' || static_cast<unsigned char>(c) <= 32; }
+
+}  // namespace
+
+std::string AttachmentName(std::string_view chosenName) {
+    std::string name = EncodeWindows1252(TrimBlanks(chosenName), '_').bytes;
+    std::ranges::replace_if(name, [](char c) { return kFolderMarks.find(c) != std::string_view::npos; }, '_');
+    if (name.size() > kSlotCapacity) {
+        const std::size_t dot = name.rfind('.');
+        const std::string extension = dot != std::string::npos && name.size() - dot < kSlotCapacity / 2
+                                          ? name.substr(dot)
+                                          : std::string();
+        name = name.substr(0, kSlotCapacity - extension.size());
+        // Windows drops blanks and dots at the end of a name; the stored name must keep matching.
+        while (!name.empty() && IsBlankOrDot(name.back())) name.pop_back();
+        name += extension;
+    }
+    return Windows1252ToUtf8(name);
+}
+
+bool IsPlainFileName(std::string_view storedName) {
+    // Windows reads a name of dots and blanks alone as the folder itself, or the one above.
+    return !std::ranges::all_of(storedName, IsBlankOrDot) &&
+           storedName.find_first_of(kFolderMarks) == std::string_view::npos;
+}
+
+}  // namespace brevano

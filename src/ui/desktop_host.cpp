@@ -55,7 +55,14 @@ void DesktopHost::ShowPlainMessage(QWidget* parent, const QString& text) { Show(
 void DesktopHost::Open(const QString& sCommand) { TMisc::Open(sCommand); }
 
 QString DesktopHost::ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    QFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // "*.*" lists every file in Windows' own dialog but only names with a dot in Qt's: the
+    // pattern is "*", and the text shown stays the caller's.
+    dialog.setNameFilter(filter + QStringLiteral(" (*)"));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
 }
 
 bool DesktopHost::RunPrintDialog(QWidget* parent, QPrinter& printer) {

@@ -5,10 +5,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+#include "support/temp_folder.h"
+#include "support/widget_driving.h"
 
 namespace brevano {
 namespace {
@@ -85,6 +92,34 @@ TEST(DesktopHost, QuestionGoesOnUnlessTheAnswerIsNo) {
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No) << c.how;
         EXPECT_EQ(goesOn, c.goesOn) << c.how;
     }
+}
+
+TEST(DesktopHost, TheFileChooserListsFilesWithoutAnExtensionUnderItsOneFilter) {
+    test::TempFolder folder;
+    test::WriteBytes(folder / "senza_estensione", "dati");
+    test::WriteBytes(folder / "referto.pdf", "dati");
+    DesktopHost host(folder.path());
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), "Selezionare il file da allegare:");
+        EXPECT_EQ(test::Find<QComboBox>(*dialog, "fileTypeCombo").currentText(), "Tutti i file (*.*)");
+        dialog->setDirectory(QString::fromStdU16String(folder.path().u16string()));
+        auto& files = test::Find<QListView>(*dialog, "listView");
+        const auto listed = [&](const char* name) {
+            const QModelIndex first = files.model()->index(0, 0, files.rootIndex());
+            return first.isValid() &&
+                   !files.model()->match(first, Qt::DisplayRole, QString::fromLatin1(name), 1, Qt::MatchExactly).isEmpty();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return listed("referto.pdf"); }, 5000));
+        EXPECT_TRUE(listed("senza_estensione"));
+        test::Find<QLineEdit>(*dialog, "fileNameEdit").setText(QStringLiteral("senza_estensione"));
+        static_cast<QDialog*>(dialog)->accept();  // as its "Open" button does
+        if (dialog->isVisible()) dialog->reject();
+    });
+    const QString chosen = host.ChooseFileToOpen(nullptr, QStringLiteral("Selezionare il file da allegare:"),
+                                                 QStringLiteral("Tutti i file (*.*)"));
+    EXPECT_EQ(QFileInfo(chosen).fileName(), "senza_estensione");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "certificates/TrovaCertificati.h"
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
+#include "core/file_replacer.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
 #include "patients/Clienti.h"
@@ -31,7 +32,7 @@ Window* ApplicationWindows::Create(Host& host) {
     return window;
 }
 
-ApplicationWindows::ApplicationWindows(Host& host) {
+ApplicationWindows::ApplicationWindows(Host& host) : host_(host) {
     password_ = Create<TfrmPassword>(host);
     launcher_ = Create<TfrmAvvio>(host);
     changePassword_ = Create<TfrmCambiaPassword>(host);
@@ -76,6 +77,10 @@ void ApplicationWindows::Wire() {
     QObject::connect(certificateWindow_, &TfrmCertificati::Closed, launcher_, [this] { launcher_->showMaximized(); });
 }
 
-void ApplicationWindows::Start() { password_->show(); }
+void ApplicationWindows::Start() {
+    // Every file the program produces lies in one of these two folders.
+    for (const char* folder : {"", "Documenti_Allegati"}) RemoveStaleTemporaries(host_.ProgramFolder() / folder);
+    password_->show();
+}
 
 }  // namespace brevano

@@ -23,7 +23,8 @@ public:
     ApplicationWindows(const ApplicationWindows&) = delete;
     ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
-    // Shows the main window, the only one visible at start.
+    // Removes what an earlier run left half-written, then shows the main window, the only one
+    // visible at start.
     void Start();
 
     // Every window in the order of creation; the first is the main window.
@@ -40,6 +41,7 @@ private:
     Window* Create(Host& host);
     void Wire();
 
+    Host& host_;
     std::vector<QWidget*> windows_;
     TfrmPassword* password_ = nullptr;
     TfrmAvvio* launcher_ = nullptr;

@@ -2,29 +2,68 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <string>
 #include <system_error>
 
 namespace brevano {
 namespace {
 
-constexpr std::size_t kFlushThreshold = 64 * 1024;
+namespace fs = std::filesystem;
 
-// Short, so that a target whose own name is as long as the system allows still gets one.
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target, int attempt) {
+constexpr std::size_t kFlushThreshold = 64 * 1024;
+constexpr auto kStaleAfter = std::chrono::hours(1);
+// A chain of links longer than this is a loop.
+constexpr int kMostLinks = 40;
+
+// Short, so that a target whose own name is as long as the system allows still gets one, and
+// recognisable, so that the leftovers of a crash can be found.
+constexpr std::u8string_view kTemporaryPrefix = u8"~brevano-";
+constexpr std::u8string_view kTemporarySuffix = u8".tmp";
+
+constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+
+fs::path TemporaryBeside(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "~brevano-" + std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++) +
-                             "-" + std::to_string(attempt) + ".tmp";
+    const std::string number = std::to_string(CurrentProcessId()) + "-" + std::to_string(counter++);
+    std::u8string name(kTemporaryPrefix);
+    name.append(number.begin(), number.end());
+    name += kTemporarySuffix;
     return target.parent_path() / name;
+}
+
+// The file a chain of symbolic links ends at (which need not exist yet).
+fs::path FollowLinks(fs::path path) {
+    std::error_code error;
+    for (int hop = 0; hop < kMostLinks && fs::is_symlink(fs::symlink_status(path, error)); ++hop) {
+        const fs::path link = fs::read_symlink(path, error);
+        if (error) break;
+        path = link.is_absolute() ? link : path.parent_path() / link;
+    }
+    return path;
+}
+
+std::optional<fs::perms> PermissionsOf(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (error || !fs::exists(status)) return std::nullopt;
+    return status.permissions();
 }
 
 }  // namespace
 
-FileReplacer::FileReplacer(std::filesystem::path target) : target_(std::move(target)) {
+FileReplacer::FileReplacer(const std::filesystem::path& target) : target_(FollowLinks(target)) {
+    const std::optional<fs::perms> existing = PermissionsOf(target_);
+    if (existing && (*existing & kAnyWrite) == fs::perms::none) {
+        failed_ = true;
+        return;
+    }
     // A leftover of a crashed station may hold a name: try a few.
     for (int attempt = 0; attempt < 8 && !file_; ++attempt) {
-        temporary_ = TemporaryBeside(target_, attempt);
+        temporary_ = TemporaryBeside(target_);
         file_ = NativeFile::Open(temporary_, NativeFile::Mode::CreateNew);
     }
+    if (!file_) temporary_.clear();
     failed_ = !file_;
 }
 
@@ -58,12 +97,20 @@ bool FileReplacer::Commit() {
         return false;
     }
     file_.reset();
-    if (!ReplaceFileByRename(temporary_, target_)) {
+    if (!KeepTargetPermissions() || !ReplaceFileByRename(temporary_, target_)) {
         Discard();
         return false;
     }
     temporary_.clear();
     return true;
+}
+
+bool FileReplacer::KeepTargetPermissions() {
+    const std::optional<fs::perms> existing = PermissionsOf(target_);
+    if (!existing) return true;
+    std::error_code error;
+    fs::permissions(temporary_, *existing, error);
+    return !error;
 }
 
 void FileReplacer::Discard() {
@@ -73,6 +120,23 @@ void FileReplacer::Discard() {
         std::error_code ignored;
         std::filesystem::remove(temporary_, ignored);
         temporary_.clear();
+    }
+}
+
+bool IsReplacerTemporaryName(const std::filesystem::path& name) {
+    const std::u8string text = name.filename().u8string();
+    return text.starts_with(kTemporaryPrefix) && text.ends_with(kTemporarySuffix);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    const auto staleBefore = fs::file_time_type::clock::now() - kStaleAfter;
+    for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (!IsReplacerTemporaryName(entry->path()) || !entry->is_regular_file(ignored)) continue;
+        const auto written = entry->last_write_time(ignored);
+        if (!ignored && written < staleBefore) fs::remove(entry->path(), ignored);
     }
 }
 

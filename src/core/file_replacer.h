@@ -1,6 +1,8 @@
 // Produces a whole file safely: the bytes go to a temporary file beside the target, which is
 // flushed and renamed over the target only when complete. A failure never leaves a
-// half-written target and never destroys the previous one.
+// half-written target and never destroys the previous one. The replaced file keeps what its
+// owner set: a symbolic link is followed to the file it names, the permission bits stay, and a
+// file marked read-only is refused, as a plain write would refuse it.
 #pragma once
 
 #include <filesystem>
@@ -14,7 +16,7 @@ namespace brevano {
 
 class FileReplacer final : public ByteSink {
 public:
-    explicit FileReplacer(std::filesystem::path target);
+    explicit FileReplacer(const std::filesystem::path& target);
     ~FileReplacer() override;
     FileReplacer(const FileReplacer&) = delete;
     FileReplacer& operator=(const FileReplacer&) = delete;
@@ -32,6 +34,7 @@ public:
     bool Commit();
 
 private:
+    bool KeepTargetPermissions();
     void Discard();
 
     std::filesystem::path target_;
@@ -41,6 +44,13 @@ private:
     std::uint64_t written_ = 0;
     bool failed_ = false;
 };
+
+// Whether name is one a FileReplacer gives its temporary files.
+bool IsReplacerTemporaryName(const std::filesystem::path& name);
+
+// Removes from folder the temporary files that a FileReplacer left behind when its program
+// stopped midway (older than an hour, so a station still writing keeps its own).
+void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // Writes bytes as the whole new contents of target.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);

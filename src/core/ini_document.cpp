@@ -7,7 +7,7 @@
 namespace brevano {
 namespace {
 
-constexpr std::string_view kNewLineEnding = "\r\n";
+constexpr std::string_view kWindowsLineEnding = "\r\n";
 
 bool SameName(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -35,6 +35,13 @@ std::optional<KeyValue> SplitKeyValue(std::string_view line) {
     const std::size_t equals = trimmed.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     return KeyValue{TrimBlanks(trimmed.substr(0, equals)), TrimBlanks(trimmed.substr(equals + 1))};
+}
+
+// A value enclosed in a pair of double or single quotes reads without them, as Windows reads it.
+std::string_view Unquoted(std::string_view value) {
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
 std::string OneLine(std::string_view value) {
@@ -87,7 +94,7 @@ std::optional<std::string> IniDocument::Read(std::string_view section, std::stri
     if (!range) return std::nullopt;
     const std::optional<std::size_t> line = FindKey(*range, key);
     if (!line) return std::nullopt;
-    return std::string(SplitKeyValue(lines_[*line].text)->value);
+    return std::string(Unquoted(SplitKeyValue(lines_[*line].text)->value));
 }
 
 void IniDocument::Write(std::string_view section, std::string_view key, std::string_view value) {
@@ -111,12 +118,19 @@ void IniDocument::Write(std::string_view section, std::string_view key, std::str
     InsertLine(insertAt, std::move(keyLine));
 }
 
+std::string IniDocument::LineEndingBefore(std::size_t position) const {
+    // A file whose lines end as on Unix keeps doing so.
+    for (std::size_t i = position; i > 0; --i) {
+        if (!lines_[i - 1].ending.empty()) return lines_[i - 1].ending;
+    }
+    return std::string(kWindowsLineEnding);
+}
+
 void IniDocument::InsertLine(std::size_t position, std::string text) {
+    const std::string ending = LineEndingBefore(position);
     // A last line without its line break gets one, so the new line starts on its own.
-    if (position == lines_.size() && !lines_.empty() && lines_.back().ending.empty())
-        lines_.back().ending = kNewLineEnding;
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position),
-                  Line{std::move(text), std::string(kNewLineEnding)});
+    if (position == lines_.size() && !lines_.empty() && lines_.back().ending.empty()) lines_.back().ending = ending;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), Line{std::move(text), ending});
 }
 
 std::string IniDocument::Serialize() const {

@@ -14,10 +14,12 @@ class IniDocument {
 public:
     static IniDocument Parse(std::string_view bytes);
 
-    // The trimmed value, or nothing when the section or key is missing.
+    // The trimmed value without the pair of quotes that may enclose it, or nothing when the
+    // section or key is missing.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     // Replaces the key's line, or adds it at the end of its section, or adds the section at
-    // the end of the file. Line breaks inside value become blanks: a value is one line.
+    // the end of the file; an added line ends as the nearest line above it does.
+    // Line breaks inside value become blanks: a value is one line.
     void Write(std::string_view section, std::string_view key, std::string_view value);
 
     std::string Serialize() const;
@@ -34,6 +36,8 @@ private:
 
     std::optional<Range> FindSection(std::string_view section) const;
     std::optional<std::size_t> FindKey(const Range& range, std::string_view key) const;
+    // The line break of the nearest line above position that has one; CR LF in a new file.
+    std::string LineEndingBefore(std::size_t position) const;
     void InsertLine(std::size_t position, std::string text);
 
     std::vector<Line> lines_;

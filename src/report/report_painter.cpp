@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QSvgRenderer>
 
+#include "core/file_replacer.h"
 #include "report/pdf_document_info.h"
 
 namespace brevano {
@@ -130,11 +130,9 @@ OutputOutcome WritePdf(const std::vector<PreparedPage>& pages, const QString& pa
     const std::optional<QByteArray> document = WithSubjectAndAuthor(written.data(), info.subject, info.author);
     if (!document) return OutputOutcome::Failed(QStringLiteral("Il documento PDF non è stato composto."));
 
-    QSaveFile file(path);
-    // Flushed by hand: QSaveFile's commit does not notice a failure of its own last flush.
-    if (!file.open(QIODevice::WriteOnly) || file.write(*document) != document->size() || !file.flush() ||
-        !file.commit()) {
-        return OutputOutcome::Failed(file.errorString());
+    const std::filesystem::path file(path.toStdU16String());
+    if (!ReplaceFileContents(file, std::string_view(document->constData(), static_cast<std::size_t>(document->size())))) {
+        return OutputOutcome::Failed(QStringLiteral("Impossibile scrivere il file %1.").arg(path));
     }
     return {};
 }

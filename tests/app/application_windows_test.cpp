@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
+#include <filesystem>
 
 #include "app/Avvio.h"
 #include "app/CambiaPassword.h"
@@ -75,6 +77,26 @@ TEST_F(ApplicationWindowsTest, CreatesTheWindowsInOrderWithOnlyThePasswordVisibl
     for (QWidget* window : windows->InCreationOrder()) captions.push_back(window->windowTitle());
     EXPECT_EQ(captions, expected);
     EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Autenticazione"});
+}
+
+TEST(ProgramStart, RemovesTheTemporaryFilesACrashLeftInTheProgramAndAttachmentFolders) {
+    test::TempFolder folder;
+    test::ScriptedHost host(folder.path());
+    std::filesystem::create_directory(folder / "Documenti_Allegati");
+    const auto yesterday = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    for (const char* name : {"~brevano-311-0.tmp", "Documenti_Allegati/~brevano-311-1.tmp", "Talmiro.ini",
+                             "Documenti_Allegati/referto.pdf"}) {
+        test::WriteBytes(folder / name, "x");
+        std::filesystem::last_write_time(folder / name, yesterday);
+    }
+
+    ApplicationWindows windows(host);
+    windows.Start();
+
+    EXPECT_FALSE(std::filesystem::exists(folder / "~brevano-311-0.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Documenti_Allegati" / "~brevano-311-1.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Talmiro.ini"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Documenti_Allegati" / "referto.pdf"));
 }
 
 TEST_F(ApplicationWindowsTest, LoginShowsTheLauncherAndHidesThePassword) {

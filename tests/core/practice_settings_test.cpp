@@ -104,6 +104,28 @@ TEST(PracticeSettings, KeyAddedToALastLineWithoutLineBreakStartsOnItsOwnLine) {
     EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), "[Certificato Medico]\r\nCampo Libero=x\r\nCodice Identificativo=C1\r\n");
 }
 
+TEST(PracticeSettings, LinesAddedToAFileWithUnixLineEndingsEndTheSameWay) {
+    TempFolder folder;
+    WriteBytes(folder / "Talmiro.ini", "[Certificato Medico]\nCampo Libero=x");
+    ASSERT_TRUE(WritePracticeSettings(folder.path(), std::array{setting::CodiceIdentificativo, setting::Luogo},
+                                      Values({"C1", "Bari"})));
+    EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"),
+              "[Certificato Medico]\nCampo Libero=x\nCodice Identificativo=C1\n[Modulo Privacy]\nLuogo=Bari\n");
+}
+
+TEST(PracticeSettings, AValueEnclosedInQuotesReadsWithoutThemAsWindowsReadsIt) {
+    TempFolder folder;
+    WriteBytes(folder / "Talmiro.ini",
+               "[Modulo Privacy]\r\nStudio Medico=\"Studio Rossi\"\r\nComune Sede='Roma'\r\n"
+               "Provincia Sede=\"RM\r\nCap Sede=\"\"\r\nVia Sede=\"Via \"Roma\" 1\"\r\n"
+               "Codice Fiscale Studio=\"ABC'\r\nPartita Iva Studio=\"\r\n");
+    EXPECT_EQ(ReadPracticeSettings(folder.path(), std::array{setting::StudioMedico, setting::ComuneSede,
+                                                             setting::ProvinciaSede, setting::CapSede,
+                                                             setting::ViaSede, setting::CodiceFiscaleStudio,
+                                                             setting::PartitaIvaStudio}),
+              Values({"Studio Rossi", "Roma", "\"RM", "", "Via \"Roma\" 1", "\"ABC'", "\""}));
+}
+
 TEST(PracticeSettings, AValueIsOneLine) {
     TempFolder folder;
     ASSERT_TRUE(WritePracticeSettings(folder.path(), std::array{setting::Luogo, setting::CapSede},
@@ -134,6 +156,23 @@ TEST(PracticeSettings, ReadOnlyFolderRefusesTheWriteAndStillReads) {
                ReadPracticeSettings(folder.path(), std::array{setting::Luogo})[0] == "Bari";
     }));
     EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), original);
+}
+
+TEST(PracticeSettings, AReadOnlyFileIsRefusedAndAGroupWritableOneStaysGroupWritable) {
+    TempFolder folder;
+    WriteBytes(folder / "Talmiro.ini", "[Modulo Privacy]\r\nLuogo=Bari\r\n");
+    std::filesystem::permissions(folder / "Talmiro.ini", std::filesystem::perms::owner_read |
+                                                             std::filesystem::perms::group_read |
+                                                             std::filesystem::perms::others_read);
+    EXPECT_FALSE(WritePracticeSettings(folder.path(), std::array{setting::Luogo}, Values({"Lecce"})));
+    EXPECT_EQ(ReadPracticeSettings(folder.path(), std::array{setting::Luogo}), Values({"Bari"}));
+#ifndef _WIN32
+    const auto groupWritable = static_cast<std::filesystem::perms>(0664);
+    std::filesystem::permissions(folder / "Talmiro.ini", groupWritable);
+    ASSERT_TRUE(WritePracticeSettings(folder.path(), std::array{setting::Luogo}, Values({"Lecce"})));
+    EXPECT_EQ(ReadPracticeSettings(folder.path(), std::array{setting::Luogo}), Values({"Lecce"}));
+    EXPECT_EQ(std::filesystem::status(folder / "Talmiro.ini").permissions(), groupWritable);
+#endif
 }
 
 TEST(PracticeSettings, WriteWaitsForAStationThatIsReadingTheFile) {

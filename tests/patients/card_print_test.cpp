@@ -232,6 +232,22 @@ TEST_F(CardOutputTest, AFailedExportShowsItsReasonKeepsThePreviousFileAndAsksNot
     EXPECT_EQ(test::ReadBytes(folder / "Paziente.pdf"), "%PDF-1.4 la scheda di prima");
 }
 
+TEST_F(CardOutputTest, APdfMarkedReadOnlyIsRefusedAsAFailedExport) {
+    test::WriteBytes(folder / "Paziente.pdf", "%PDF-1.4 la scheda archiviata");
+    const auto readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                          std::filesystem::perms::others_read;
+    std::filesystem::permissions(folder / "Paziente.pdf", readOnly);
+
+    ExportPatientCardPdf(host, &card, ControlTextsOf(card));
+
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.startsWith(
+        QStringLiteral("Attenzione: l'esportazione della scheda in PDF non è andata a buon fine.\n\r\n\r")));
+    EXPECT_TRUE(host.opened.empty());
+    EXPECT_EQ(test::ReadBytes(folder / "Paziente.pdf"), "%PDF-1.4 la scheda archiviata");
+}
+
 TEST_F(CardOutputTest, StampaPrintsTheCardAfterTheDialogAndCancellingDoesNothing) {
     test::PrintToFileHost printing(host, test::PathText(folder / "stampa.pdf"));
     host.printAnswers = {false, true};

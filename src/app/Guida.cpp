@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QShowEvent>
 
 #include "app/help_pages.h"
 #include "ui/picture_button.h"
@@ -43,17 +42,6 @@ void TfrmGuida::ShowPage(HelpTopic topic) {
     const HelpPage page = HelpPageOf(topic);
     lblTitolo_->setText(ToQString(page.title));
     txtGuida_->setPlainText(ToQString(HelpText(page)));
-}
-
-void TfrmGuida::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) FormShow();
-    LinkWindow::showEvent(event);
-}
-
-// The outer size, frame included, is 676 x 598 whatever frame the desktop draws.
-void TfrmGuida::FormShow() {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    setFixedSize(QSize(676, 598) - frame);
 }
 
 void ShowHelpPage(Host& host, QWidget* owner, HelpTopic topic) {

@@ -17,12 +17,7 @@ public:
     // Puts the page's title into lblTitolo and its text into txtGuida.
     void ShowPage(HelpTopic topic);
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    void FormShow();
-
     QLabel* lblTitolo_;
     QPlainTextEdit* txtGuida_;
 };

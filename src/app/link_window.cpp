@@ -1,9 +1,10 @@
 #include "app/link_window.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
+#include <QShowEvent>
 #include <QPushButton>
 
+#include "ui/escape_key.h"
 #include "ui/picture_button.h"
 #include "ui/text_link.h"
 #include "ui/window_look.h"
@@ -34,17 +35,12 @@ LinkWindow::LinkWindow(Host& host, QWidget* parent, const Frame& frame, const Li
         AddCommandButton(panContainer_, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), row.chiudi);
     chiudi->setFont(QFont(QStringLiteral("Verdana"), 12));
     connect(chiudi, &QPushButton::clicked, this, &LinkWindow::btnChiudiClick);
+    IgnoreEscape(this);  // these windows close only through "Chiudi"
 }
 
 void LinkWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) CenterWindow(this, centre_ == Centre::OnOpener ? parentWidget() : nullptr);
-}
-
-// A dialog would close on Escape; these windows close only through "Chiudi".
-void LinkWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return event->accept();
-    QDialog::keyPressEvent(event);
 }
 
 void LinkWindow::lnkWebMouseDown() { lnkWeb_->SetColour(kHeldLinkColour); }

@@ -41,7 +41,6 @@ protected:
     LinkWindow(Host& host, QWidget* parent, const Frame& frame, const LinkRow& row, QString target);
 
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     QWidget* panContainer_;
 

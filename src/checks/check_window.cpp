@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "ui/escape_key.h"
 #include "ui/picture_button.h"
 #include "ui/window_look.h"
 
@@ -27,6 +28,7 @@ QWidget* AddSteelBlueBand(QWidget* parent, const QString& name, const QRect& geo
 CheckWindowControls BuildCheckWindow(QDialog* window, const CheckWindowLayout& layout) {
     window->setObjectName(QString::fromUtf8(layout.objectName));
     SetUpFixedWindow(window, QString::fromUtf8(layout.caption), layout.clientSize);
+    IgnoreEscape(window);  // closed only by its own buttons or by the check
     auto* container = new QWidget(window);
     container->setObjectName(QStringLiteral("panContainer"));
     container->setFixedSize(453, 222);
@@ -58,10 +60,14 @@ CheckWindowControls BuildCheckWindow(QDialog* window, const CheckWindowLayout& l
 }
 
 void PlaceWhole(QLineEdit* field, const QString& text, int typingLimit) {
-    // Qt would cut the text to the limit, so the limit grows to fit it; typing still cannot
-    // lengthen the text.
+    // Qt would cut the text to the limit, so the limit grows to fit it, and follows the text back
+    // down as the person shortens it: typing never lengthens a text past typingLimit.
+    const auto fit = [field, typingLimit] {
+        field->setMaxLength(std::max(typingLimit, static_cast<int>(field->text().size())));
+    };
     field->setMaxLength(std::max(typingLimit, static_cast<int>(text.size())));
     field->setText(text);
+    QObject::connect(field, &QLineEdit::textEdited, field, fit);
 }
 
 }  // namespace brevano

@@ -29,7 +29,8 @@ struct CheckWindowControls {
 // gradient band and "Chiudi" below it.
 CheckWindowControls BuildCheckWindow(QDialog* window, const CheckWindowLayout& layout);
 
-// Puts text into field whole: the maximum length limits typing, not what an opener places.
+// Puts text into field whole: the maximum length limits typing, not what an opener places; once
+// the person shortens a longer text, the limit comes back down to typingLimit.
 void PlaceWhole(QLineEdit* field, const QString& text, int typingLimit);
 
 }  // namespace brevano

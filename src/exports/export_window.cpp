@@ -7,6 +7,7 @@
 
 #include "exports/export_grid_model.h"
 #include "exports/export_procedure.h"
+#include "ui/escape_key.h"
 #include "ui/hint_bar.h"
 #include "ui/picture_button.h"
 #include "ui/qt_text.h"
@@ -74,6 +75,7 @@ ExportWindow::ExportWindow(Host& host, const ExportDefinition& definition, const
     : QDialog(parent), host_(host), definition_(definition), help_(text.help) {
     setObjectName(text.objectName);
     SetUpFixedWindow(this, text.caption, kClientSize);
+    IgnoreEscape(this);  // closed only through cmdEsci
     UseSolidBackground(this);
     QWidget* container = Place(new QWidget(this), QStringLiteral("panContainer"),
                                QRect(QPoint((kClientSize.width() - kContainerSize.width()) / 2,

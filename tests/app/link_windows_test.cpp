@@ -211,6 +211,15 @@ TEST_F(LinkWindowsTest, OnlyChiudiClosesTheWindow) {
     }
 }
 
+TEST_F(LinkWindowsTest, ACloseBoxThatAWindowManagerDrawsActsAsChiudi) {
+    for (const WindowCase& window : Windows()) {
+        const auto dialog = Shown(window);
+        EXPECT_TRUE(dialog->close());
+        EXPECT_FALSE(dialog->isVisible()) << window.objectName;
+    }
+    EXPECT_TRUE(host.opened.empty());
+}
+
 TEST_F(LinkWindowsTest, GuideAndInformationCentreOnTheScreenAndTheSplashOnItsOpener) {
     QWidget opener;
     opener.setGeometry(60, 50, 1016, 713);  // like the maximized launcher
@@ -223,10 +232,15 @@ TEST_F(LinkWindowsTest, GuideAndInformationCentreOnTheScreenAndTheSplashOnItsOpe
     }
 }
 
-TEST_F(LinkWindowsTest, GuideTakesItsOuterSizeWhenShown) {
+// Its outer size is its client area with whatever frame the desktop draws: one computed while
+// showing, before the frame exists, would take the frame into the client area.
+TEST_F(LinkWindowsTest, GuideKeepsItsClientAreaWhenShown) {
     TfrmGuida guide(host);
     test::ShowActive(guide);
-    EXPECT_EQ(guide.frameGeometry().size(), QSize(676, 598));
+    EXPECT_EQ(guide.size(), QSize(670, 572));
+    guide.hide();
+    test::ShowActive(guide);
+    EXPECT_EQ(guide.size(), QSize(670, 572));
     const QWidget& container = Find<QWidget>(guide, "panContainer");
     EXPECT_EQ(container.geometry().center(), guide.rect().center()) << "the container stays centred";
 }

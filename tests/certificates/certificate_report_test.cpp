@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <functional>
 #include <map>
 
 #include "certificates/MenuPrescrizioni.h"
@@ -342,15 +343,22 @@ TEST_F(CertificateDialogTest, MostraAnteprimaShowsTheFilledCertificateInThePrevi
     EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(CertificateDialogTest, AnnullaNeitherPrintsNorShowsAnything) {
+// A close box that a window manager draws anyway acts as "Annulla".
+TEST_F(CertificateDialogTest, AnnullaAndTheCloseBoxNeitherPrintNorShowAnything) {
     test::PrintToFileHost printing(host, test::PathText(folder / "stampa.pdf"));
-    TfrmStampaCertificato print(printing, texts);
-    TfrmMenuPrescrizioni preview(printing, texts);
-    for (QDialog* dialog : {static_cast<QDialog*>(&print), static_cast<QDialog*>(&preview)}) {
-        test::ShowActive(*dialog);
-        QTest::mouseClick(&Find<QPushButton>(*dialog, "btnAnnulla"), Qt::LeftButton);
-        EXPECT_FALSE(dialog->isVisible());
-        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    const std::function<void(QDialog&)> waysOut[] = {
+        [](QDialog& dialog) { QTest::mouseClick(&Find<QPushButton>(dialog, "btnAnnulla"), Qt::LeftButton); },
+        [](QDialog& dialog) { EXPECT_TRUE(dialog.close()); },
+    };
+    for (const auto& leave : waysOut) {
+        TfrmStampaCertificato print(printing, texts);
+        TfrmMenuPrescrizioni preview(printing, texts);
+        for (QDialog* dialog : {static_cast<QDialog*>(&print), static_cast<QDialog*>(&preview)}) {
+            test::ShowActive(*dialog);
+            leave(*dialog);
+            EXPECT_FALSE(dialog->isVisible());
+            EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        }
     }
     EXPECT_EQ(printing.printDialogs, 0);
     EXPECT_TRUE(host.modalCaptions.empty());

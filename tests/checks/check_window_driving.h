@@ -33,6 +33,18 @@ inline void ExpectWindowAfterCheck(const QDialog& window, const QLineEdit& field
     }
 }
 
+// Escape leaves the window open (it closes only by its own buttons or the check); a close box
+// that a window manager draws anyway acts as "Chiudi": no check, no message.
+inline void ExpectEscapeKeepsItOpenAndTheCloseBoxActsAsChiudi(QDialog& window, QLineEdit& field,
+                                                               const ScriptedHost& host) {
+    QTest::keyClick(&field, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible()) << "Escape does not close it";
+    EXPECT_TRUE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Rejected);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 // The shape both check windows share: fixed size, no close box, the container centred.
 inline void ExpectCheckWindowShape(const QDialog& window, QSize size) {
     EXPECT_EQ(window.size(), size);

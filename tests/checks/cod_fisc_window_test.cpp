@@ -152,5 +152,10 @@ TEST_F(CodFiscWindowTest, ChiudiClosesWithoutACheck) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(CodFiscWindowTest, EscapeKeepsItOpenAndTheCloseBoxActsAsChiudi) {
+    test::TypeText(&field(), QStringLiteral("BNCLRA85M41F205D"));
+    test::ExpectEscapeKeepsItOpenAndTheCloseBoxActsAsChiudi(window, field(), host);
+}
+
 }  // namespace
 }  // namespace brevano

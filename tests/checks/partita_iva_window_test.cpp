@@ -131,11 +131,29 @@ TEST_F(PartitaIvaWindowTest, TabHomeAndEndAreDiscardedWhileTheEditingKeysWork) {
     EXPECT_EQ(field().text(), "1259");
 }
 
+TEST_F(PartitaIvaWindowTest, ALongerNumberFromTheOpenerStaysWholeButTypingStopsAtEleven) {
+    window.PrefillNumber(QStringLiteral("0123456789012"));
+    EXPECT_EQ(field().text(), "0123456789012");
+    field().setFocus();
+    QTest::keyClick(&field(), Qt::Key_Backspace);
+    test::TypeText(&field(), QStringLiteral("9"));
+    EXPECT_EQ(field().text(), "012345678901") << "shortened, it cannot grow again";
+    field().selectAll();
+    QTest::keyClick(&field(), Qt::Key_Backspace);
+    test::TypeText(&field(), QStringLiteral("9876543210987"));
+    EXPECT_EQ(field().text(), "98765432109");
+}
+
 TEST_F(PartitaIvaWindowTest, ChiudiClosesWithoutACheck) {
     test::TypeText(&field(), QStringLiteral("12345670158"));
     QTest::mouseClick(&Find<QPushButton>(window, "btnChiudi"), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(PartitaIvaWindowTest, EscapeKeepsItOpenAndTheCloseBoxActsAsChiudi) {
+    test::TypeText(&field(), QStringLiteral("01234567890"));
+    test::ExpectEscapeKeepsItOpenAndTheCloseBoxActsAsChiudi(window, field(), host);
 }
 
 }  // namespace

@@ -121,5 +121,20 @@ TEST_F(ExportWindowTest, GuideOpensTheWindowsHelpPageAndExitCloses) {
     }
 }
 
+TEST_F(ExportWindowTest, EscapeKeepsItOpenAndTheCloseBoxActsAsEsci) {
+    for (const WindowCase& c : Windows()) {
+        const std::unique_ptr<QDialog> window = c.make(host);
+        ShowActive(*window);
+        QTest::keyClick(&Find<QTableView>(*window, "grdRecords"), Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << c.caption.toStdString() << " stays open on Escape";
+
+        EXPECT_TRUE(window->close());
+        EXPECT_FALSE(window->isVisible()) << c.caption.toStdString();
+        EXPECT_TRUE(host.messages.empty()) << "nothing is exported";
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "Pazienti.xls"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Certificati.xls"));
+}
+
 }  // namespace
 }  // namespace brevano::test

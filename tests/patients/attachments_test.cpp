@@ -227,6 +227,18 @@ TEST_F(AttachmentsTest, AnnullaAndAnyOtherModeLeaveTheCardsLabelsAlone) {
     EXPECT_TRUE(other.isVisible());
 }
 
+TEST_F(AttachmentsTest, TheCloseBoxOfAWindowManagerActsAsAnnulla) {
+    Find<QLabel>(window, "lblDesc01").setText(QStringLiteral("Prima"));
+    InAttachWindow([&](QDialog& attach) {
+        Find<QLineEdit>(attach, "txtDesc01").setText(QStringLiteral("Cambiata"));
+        EXPECT_TRUE(attach.close());
+        EXPECT_FALSE(attach.isVisible());
+        EXPECT_EQ(attach.result(), QDialog::Rejected);
+    });
+    EXPECT_EQ(Label("lblDesc01"), QStringLiteral("Prima"));
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(AttachmentsTest, TheFolderOfANewCardIsRefused) {
     Click("cmdCartella");
     EXPECT_EQ(host.messages, (std::vector<test::RecordedMessage>{{MessageKind::Warning, kFolderRefused}}));

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +15,7 @@
 #include "core/practice_settings.h"
 #include "patients/card_print.h"
 #include "patients/privacy_form_layout.h"
+#include "ui/escape_key.h"
 #include "ui/field_behaviour.h"
 #include "ui/formats.h"
 #include "ui/province_combo.h"
@@ -78,15 +79,17 @@ TfrmPrivacy::TfrmPrivacy(Host& host, QWidget* parent) : QDialog(parent), host_(h
             &QPushButton::clicked, this, &TfrmPrivacy::btnChiudiClick);
     connect(AddCommandButton(this, QStringLiteral("btnRTF"), QStringLiteral("Crea file RTF"), QRect(283, 560, 131, 32)),
             &QPushButton::clicked, this, &TfrmPrivacy::btnRTFClick);
+    IgnoreEscape(this);  // it would close without keeping the practice data
     FormCreate();
 }
 
 void TfrmPrivacy::FormCreate() { ApplyProcessFormats(); }
 
-// "Chiudi" is the way out, because it keeps the practice data: Esc would close without it.
-void TfrmPrivacy::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return event->accept();
-    QDialog::keyPressEvent(event);
+// "Chiudi" is the way out, because it keeps the practice data; a close box that a window
+// manager draws anyway acts the same.
+void TfrmPrivacy::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (isVisible()) btnChiudiClick();
 }
 
 QLineEdit* TfrmPrivacy::Edit(std::string_view name) const {
@@ -97,6 +100,7 @@ QLineEdit* TfrmPrivacy::Edit(std::string_view name) const {
 
 void TfrmPrivacy::FillFromCard(const CardControlText& card, const QDate& today) {
     for (const auto& [field, cardControl] : kPatientFields) Edit(field)->setText(TrimBlanks(Text(card(cardControl))));
+    cardSex_ = card("txtSesso");
     Edit("txtData")->setText(ShortDate(today));
 }
 
@@ -129,6 +133,7 @@ void TfrmPrivacy::btnChiudiClick() {
 PrivacyFormValues TfrmPrivacy::Values() const {
     PrivacyFormValues values;
     for (const FormField& field : kFields) values.*field.value = ToUtf8(Edit(field.name)->text());
+    values.txtSesso = cardSex_;
     return values;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <string>
 #include <string_view>
 
 #include "patients/card_sheet.h"
@@ -25,7 +26,7 @@ class TfrmPrivacy final : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void FormCreate();
@@ -37,6 +38,7 @@ class TfrmPrivacy final : public QDialog {
     PrivacyFormValues Values() const;
 
     Host& host_;
+    std::string cardSex_;
 };
 
 // btnPrivacyClick of the patient card: the window filled from card and dated today, shown

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/short_date.h"
 #include "core/text_codec.h"
 
 namespace brevano {
@@ -11,19 +12,53 @@ namespace {
 
 using Value = std::string PrivacyFormValues::*;
 
-// A fixed text, then the value of an edit (or nothing).
+// The words about the patient that follow the card's sex and, for a minor, who signs instead.
+struct Wording {
+    std::string_view title;  // before the name
+    std::string_view born;
+    std::string_view declarant;  // who makes the declaration, before the patient's name
+    std::string_view informed;
+    std::string_view signer;  // whose signature the line below the form awaits
+};
+using Word = std::string_view Wording::*;
+
+// A fixed text, then one of the patient's words (or nothing), then the value of an edit (or
+// nothing).
 struct Segment {
     std::string_view text;
     Value value = nullptr;
+    Word word = nullptr;
 };
 
 using V = PrivacyFormValues;
+using W = Wording;
+
+struct PatientForms {
+    std::string_view title;
+    std::string_view born;
+};
+constexpr PatientForms kMan{"Sig.", "nato"};
+constexpr PatientForms kWoman{"Sig.ra", "nata"};
+
+struct DeclarantForms {
+    std::string_view declarant;
+    std::string_view informed;
+    std::string_view signer;
+};
+constexpr DeclarantForms kHimself{"Io sottoscritto", "stato informato", "del Paziente"};
+constexpr DeclarantForms kHerself{"La sottoscritta", "stata informata", "del Paziente"};
+constexpr DeclarantForms kParent{R"(Il/La sottoscritto/a ______________________, in qualit\'e0 di genitore / tutore di)",
+                                 "stato/a informato/a", "del genitore / tutore"};
+
+constexpr int kAdultAge = 18;
 
 // The document in writing order (kDocument below); each "\par" opens one of its paragraphs.
 // The fixed texts are UTF-8 here and reach the file in Windows-1252.
 constexpr auto kOpening = std::to_array<Segment>({
     {R"({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\froman\fprq2\fcharset0 Times New Roman;}{\f1\fnil Verdana;}})"},
     {R"({\colortbl ;\red0\green0\blue0;})"},
+    // A4 and its margins (2 cm), so that no word processor lays the form on its own default paper.
+    {R"(\paperw11906\paperh16838\margl1134\margr1134\margt1134\margb1134)"},
     {R"(\viewkind4\uc1\pard\qc\b\f0\fs40 Consenso al trattamento dei dati personali e sensibili)"},
     {R"(\par \b0\fs28 (Informativa ai sensi del Regolamento UE 2016/679))"},
     {R"(\par ______________________________________________________)"},
@@ -38,13 +73,15 @@ constexpr auto kOpening = std::to_array<Segment>({
     {R"(\b0 , codice fiscale: \b )", &V::txtCodFiscDent},
     {R"(\b0 , partita IVA: \b )", &V::txtIvaDent},
     {R"(\b0 , recapiti telefonici: \b )", &V::txtTelDent},
-    {R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi compresi dati personali inerenti allo stato di salute, alla vita sessuale e all'origine razziale ed etnica), ad esso forniti dal Paziente Sig. \b )",
-     &V::txtPaziente},
+    {.text = R"(\b0 , informa che i dati anagrafici e sanitari qualificati come personali dalla legge (ivi compresi dati personali inerenti allo stato di salute, alla vita sessuale e all'origine razziale ed etnica), ad esso forniti dal Paziente )",
+     .word = &W::title},
+    {R"( \b )", &V::txtPaziente},
 });
 
 // Where the patient was born and lives, as both the information and the declaration give it.
 constexpr auto kPatientParticulars = std::to_array<Segment>({
-    {R"(\b0 , nato a \b )", &V::txtComuneNasc},
+    {.text = R"(\b0 , )", .word = &W::born},
+    {R"( a \b )", &V::txtComuneNasc},
     {R"(\b0  (\b )", &V::txtProvNasc},
     {R"(\b0 ) il \b )", &V::txtDataNasc},
     {R"(\b0 , residente a \b )", &V::txtComuneRes},
@@ -91,11 +128,14 @@ constexpr auto
                     {R"(\par \pard\qc\b DICHIARAZIONE DEL PAZIENTE)"},
                     {R"(\par )"},
                     // What the patient declares, without the telephone.
-                    {R"(\par \pard\qj\b0 Io sottoscritto \b )", &V::txtPaziente},
+                    {.text = R"(\par \pard\qj\b0 )", .word = &W::declarant},
+                    {R"( \b )", &V::txtPaziente},
                 });
 
 constexpr auto kClosing = std::to_array<Segment>({
-    {R"(\b0 , esprimo il mio libero consenso al trattamento dei dati personali e particolari. A tal fine dichiaro di essere stato informato su:)"},
+    {.text = R"(\b0 , esprimo il mio libero consenso al trattamento dei dati personali e particolari. A tal fine dichiaro di essere )",
+     .word = &W::informed},
+    {R"( su:)"},
     {R"(\par \b 1)\b0  le finalit\'e0 e le modalit\'e0 del trattamento cui sono destinati i dati, connesse con le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione, svolte dal medico a tutela della mia salute;)"},
     {R"(\par \b 2)\b0  i soggetti o le categorie di soggetti ai quali i dati personali possono essere comunicati (medici sostituti, laboratorio analisi, medici specialisti, farmacisti, aziende ospedaliere, case di cura private e fiscalisti) o che possono venirne a conoscenza in qualit\'e0 di incaricati;)"},
     {R"(\par \b 3)\b0  il diritto di accesso ai dati personali, la facolt\'e0 di chiederne l'aggiornamento, la rettifica, l'integrazione e la cancellazione nonch\'e9 di oppormi all'invio di comunicazioni commerciali;)"},
@@ -109,7 +149,8 @@ constexpr auto kClosing = std::to_array<Segment>({
     {R"(\b0 , \b )", &V::txtData},
     {R"(\b0 .)"},
     {R"(\par )"},
-    {R"(\par \pard\qr\b Firma del Paziente per accettazione)"},
+    {.text = R"(\par \pard\qr\b Firma )", .word = &W::signer},
+    {R"( per accettazione)"},
     {R"(\par )"},
     {R"(\par _______________________________)"},
     {R"(\par \b0)"},
@@ -147,6 +188,18 @@ void AppendUnicodeEscape(char16_t unit, std::string& out) {
     out += "\\u" + std::to_string(static_cast<std::int16_t>(unit)) + '?';
 }
 
+// The card's sex and, from the birth date and the form's date, whether a parent signs.
+Wording WordingFor(const PrivacyFormValues& values) {
+    const std::string_view sex = TrimBlanks(values.txtSesso);
+    const bool woman = sex == "F" || sex == "f";
+    const std::optional<CalendarDate> birth = ParseShortDate(values.txtDataNasc);
+    const std::optional<CalendarDate> signing = ParseShortDate(values.txtData);
+    const bool minor = birth && signing && *birth <= *signing && CompletedYears(*birth, *signing) < kAdultAge;
+    const PatientForms& patient = woman ? kWoman : kMan;
+    const DeclarantForms& declarant = minor ? kParent : woman ? kHerself : kHimself;
+    return {patient.title, patient.born, declarant.declarant, declarant.informed, declarant.signer};
+}
+
 }  // namespace
 
 std::string RtfText(std::string_view utf8) {
@@ -171,9 +224,11 @@ std::string RtfText(std::string_view utf8) {
 }
 
 std::string PrivacyDocumentBytes(const PrivacyFormValues& values) {
+    const Wording wording = WordingFor(values);
     std::string document;
     for (const Segment& segment : kDocument) {
         document += Utf8ToWindows1252(segment.text);
+        if (segment.word) document += Utf8ToWindows1252(wording.*segment.word);
         if (segment.value) document += RtfText(TrimBlanks(values.*segment.value));
     }
     return document;

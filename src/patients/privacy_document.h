@@ -32,9 +32,13 @@ struct PrivacyFormValues {
     std::string txtPrivacy;
     std::string txtData;
     std::string txtLuogo;
+    // The card's sex, which the window keeps without showing it: "F" gives the patient's words
+    // their feminine forms.
+    std::string txtSesso;
 };
 
-// The whole document, one line, each value trimmed and written so that it prints as typed.
+// The whole document, one line, each value trimmed and written so that it prints as typed. A
+// patient under 18 on the form's date has the declaration made by a parent or guardian.
 std::string PrivacyDocumentBytes(const PrivacyFormValues& values);
 
 // utf8 as RTF text in Windows-1252: backslash and braces escaped, characters the code page

@@ -47,7 +47,9 @@ TEST(PrivacyDocument, HoldsItsPiecesInOrderWithTheValuesInTheirPlaces) {
     const std::string document = PrivacyDocumentBytes(KnownForm());
     const std::string header =
         R"({\rtf1\ansi\ansicpg1252\deff0\deflang1040{\fonttbl{\f0\froman\fprq2\fcharset0 Times New Roman;})"
-        R"({\f1\fnil Verdana;}}{\colortbl ;\red0\green0\blue0;}\viewkind4\uc1\pard\qc\b\f0\fs40 Consenso al )"
+        R"({\f1\fnil Verdana;}}{\colortbl ;\red0\green0\blue0;})"
+        R"(\paperw11906\paperh16838\margl1134\margr1134\margt1134\margb1134)"
+        R"(\viewkind4\uc1\pard\qc\b\f0\fs40 Consenso al )"
         R"(trattamento dei dati personali e sensibili\par \b0\fs28 (Informativa ai sensi del Regolamento UE )"
         R"(2016/679)\par ______________________________________________________\par )";
     EXPECT_EQ(document.substr(0, header.size() + kInformation.size()), header + kInformation);
@@ -91,6 +93,73 @@ TEST(PrivacyDocument, HoldsItsPiecesInOrderWithTheValuesInTheirPlaces) {
             ending,
         });
 }
+
+// The patient's words follow the card's sex; a patient under 18 on the form's date has a parent
+// or guardian declare and sign.
+struct WordingCase {
+    const char* name;
+    const char* sesso;
+    const char* born;    // the birth date in the form
+    const char* signed_; // the form's date
+    const char* title;
+    const char* bornWord;
+    const char* declarant;
+    const char* informed;
+    const char* signer;
+};
+
+void PrintTo(const WordingCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr const char* kParent =
+    R"(Il/La sottoscritto/a ______________________, in qualit\'e0 di genitore / tutore di)";
+
+const WordingCase kWordings[] = {
+    {"Man", "M", "01/02/1980", "15/12/2026", "Sig.", "nato", "Io sottoscritto", "stato informato", "del Paziente"},
+    {"NoSexGiven", "", "01/02/1980", "15/12/2026", "Sig.", "nato", "Io sottoscritto", "stato informato",
+     "del Paziente"},
+    {"Woman", "F", "01/02/1980", "15/12/2026", "Sig.ra", "nata", "La sottoscritta", "stata informata",
+     "del Paziente"},
+    {"WomanFromAnOlderArchive", " f ", "01/02/1980", "15/12/2026", "Sig.ra", "nata", "La sottoscritta",
+     "stata informata", "del Paziente"},
+    {"Boy", "M", "20/05/2015", "15/12/2026", "Sig.", "nato", kParent, "stato/a informato/a", "del genitore / tutore"},
+    {"Girl", "F", "20/05/2015", "15/12/2026", "Sig.ra", "nata", kParent, "stato/a informato/a",
+     "del genitore / tutore"},
+    {"EighteenTomorrow", "M", "16/12/2008", "15/12/2026", "Sig.", "nato", kParent, "stato/a informato/a",
+     "del genitore / tutore"},
+    {"EighteenToday", "F", "15/12/2008", "15/12/2026", "Sig.ra", "nata", "La sottoscritta", "stata informata",
+     "del Paziente"},
+    {"BornOnTheDayOfTheForm", "M", "15/12/2026", "15/12/2026", "Sig.", "nato", kParent, "stato/a informato/a",
+     "del genitore / tutore"},
+    {"BirthDateNotADate", "M", "2015", "15/12/2026", "Sig.", "nato", "Io sottoscritto", "stato informato",
+     "del Paziente"},
+    {"FormDateNotADate", "M", "20/05/2015", "", "Sig.", "nato", "Io sottoscritto", "stato informato",
+     "del Paziente"},
+    {"BirthAfterTheForm", "M", "20/05/2030", "15/12/2026", "Sig.", "nato", "Io sottoscritto", "stato informato",
+     "del Paziente"},
+};
+
+class PrivacyWording : public testing::TestWithParam<WordingCase> {};
+
+TEST_P(PrivacyWording, ThePatientsWordsFollowSexAndAge) {
+    const WordingCase& c = GetParam();
+    PrivacyFormValues form = KnownForm();
+    form.txtSesso = c.sesso;
+    form.txtDataNasc = c.born;
+    form.txtData = c.signed_;
+    const std::string born = std::string(c.bornWord) + R"( a \b Latina\b0  (\b LT\b0 ) il \b )" + c.born;
+    const std::string document = PrivacyDocumentBytes(form);
+    ExpectInOrder(document, {
+                                std::string(R"(ad esso forniti dal Paziente )") + c.title + R"( \b Rossi Mario\b0 , )" +
+                                    born,
+                                std::string(R"(\par \pard\qj\b0 )") + c.declarant + R"( \b Rossi Mario\b0 , )" + born,
+                                std::string(R"(A tal fine dichiaro di essere )") + c.informed + " su:",
+                                std::string(R"(\par \pard\qr\b Firma )") + c.signer + " per accettazione",
+                            });
+    EXPECT_EQ(document.find("Il/La") != std::string::npos, std::string_view(c.declarant) == kParent);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrivacyWording, testing::ValuesIn(kWordings),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrivacyDocument, IsOneLineOfWindows1252WithDirectLettersOnlyInTheControllerAndObjectionParagraphs) {
     const std::string document = PrivacyDocumentBytes(KnownForm());

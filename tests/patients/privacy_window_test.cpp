@@ -185,6 +185,15 @@ TEST_F(PrivacyFormTest, EscapeDoesNotCloseTheFormSoThePracticeIsNotLost) {
     EXPECT_NE(test::ReadBytes(folder / "Talmiro.ini").find("Studio Medico=Studio Verdi"), std::string::npos);
 }
 
+TEST_F(PrivacyFormTest, TheCloseBoxOfAWindowManagerKeepsThePracticeAsChiudiDoes) {
+    InForm([](QDialog& window) {
+        EditIn(window, "txtStudioDent").setText(QStringLiteral("Studio Verdi"));
+        EXPECT_TRUE(window.close());
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_NE(test::ReadBytes(folder / "Talmiro.ini").find("Studio Medico=Studio Verdi"), std::string::npos);
+}
+
 TEST_F(PrivacyFormTest, ThePracticeTravelsBetweenThePrivacyAndTheCertificateWindows) {
     InForm([](QDialog& window) {
         EditIn(window, "txtStudioDent").setText(QStringLiteral("Studio Verdi"));

@@ -1,5 +1,6 @@
 // The consent form as a word processor reads it: LibreOffice turns the written document into
-// plain text, where every value must stand in its sentence, as typed, and no RTF must show.
+// plain text, where every value must stand in its sentence, as typed, and no RTF must show, and
+// into PDF, whose pages are A4.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -7,35 +8,56 @@
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
+#include <vector>
 
 #include "core/file_replacer.h"
 #include "patients/privacy_document.h"
 #include "patients/privacy_form_values.h"
+#include "report/pdf_reading.h"
 #include "support/temp_folder.h"
 
 namespace brevano {
 namespace {
 
-QString PathText(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+QString Soffice() { return QStandardPaths::findExecutable(QStringLiteral("soffice")); }
+
+// Converts each document with LibreOffice into format ("pdf", or the plain text filter) in the
+// folder "converted"; returns that folder.
+std::filesystem::path Converted(const test::TempFolder& folder, const std::vector<std::filesystem::path>& documents,
+                                const QString& format) {
+    const std::filesystem::path profile = folder / "profilo";
+    const std::filesystem::path output = folder / "converted";
+    QStringList arguments = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(test::PathText(profile)).toString(),
+                             QStringLiteral("--headless"), QStringLiteral("--convert-to"), format,
+                             QStringLiteral("--outdir"), test::PathText(output)};
+    for (const std::filesystem::path& document : documents) arguments << test::PathText(document);
+    QProcess process;
+    process.start(Soffice(), arguments);
+    process.waitForFinished(180000);
+    return output;
+}
 
 // The document's text as LibreOffice Writer reads it, one paragraph a line; empty when the
-// conversion fails.
-QString WriterText(const QString& soffice, const test::TempFolder& folder, const std::filesystem::path& document) {
-    const std::filesystem::path profile = folder / "profilo";
-    const std::filesystem::path output = folder / "testo";
-    QProcess process;
-    process.start(
-        soffice,
-        {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(PathText(profile)).toString(),
-         QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
-         QStringLiteral("--outdir"), PathText(output), PathText(document)});
-    process.waitForFinished(180000);
-    return QString::fromUtf8(test::ReadBytes(output / "Modulo_Privacy.txt"));
+// conversion failed.
+QString WriterText(const std::filesystem::path& converted, const char* documentName) {
+    const std::filesystem::path text = converted / (std::string(documentName) + ".txt");
+    return std::filesystem::exists(text) ? QString::fromUtf8(test::ReadBytes(text)) : QString();
+}
+
+const QString kPlainText = QStringLiteral("txt:Text (encoded):UTF8");
+
+// Every sentence stands in text, in this order.
+void ExpectSentencesInOrder(const QString& text, const std::vector<QString>& sentences) {
+    qsizetype from = 0;
+    for (const QString& sentence : sentences) {
+        const qsizetype at = text.indexOf(sentence, from);
+        EXPECT_GE(at, 0) << "missing, or out of order: " << sentence.toStdString();
+        if (at >= 0) from = at + sentence.size();
+    }
 }
 
 TEST(PrivacyDocumentInWriter, EveryValueStandsInItsSentenceAsTypedAndNoRtfShows) {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    if (Soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
 
     PrivacyFormValues v = test::KnownPrivacyForm();
     v.txtStudioDent = "Studio {Bianchi} \\ Rossi";
@@ -45,9 +67,9 @@ TEST(PrivacyDocumentInWriter, EveryValueStandsInItsSentenceAsTypedAndNoRtfShows)
     const std::filesystem::path document = folder / "Modulo_Privacy.rtf";
     ASSERT_TRUE(ReplaceFileContents(document, PrivacyDocumentBytes(v)));
 
-    const QString text = WriterText(soffice, folder, document);
+    const QString text = WriterText(Converted(folder, {document}, kPlainText), "Modulo_Privacy");
     ASSERT_FALSE(text.isEmpty()) << "LibreOffice did not convert the document";
-    const QString sentences[] = {
+    ExpectSentencesInOrder(text, {
         QStringLiteral("Consenso al trattamento dei dati personali e sensibili"),
         QStringLiteral("il presente Studio Medico Studio {Bianchi} \\ Rossi, con sede a Roma (RM), CAP: 00179, in Via "
                        "Appia 12, codice fiscale: BNCLRA70B41H501X, partita IVA: 01234567890, recapiti telefonici: 06 "
@@ -65,16 +87,58 @@ TEST(PrivacyDocumentInWriter, EveryValueStandsInItsSentenceAsTypedAndNoRtfShows)
         QStringLiteral("al Dottor Laura Bianchi esclusivamente per le attività di prevenzione"),
         QStringLiteral("\nRoma, 15/12/2026.\n"),
         QStringLiteral("Firma del Paziente per accettazione"),
-    };
-    qsizetype from = 0;
-    for (const QString& sentence : sentences) {
-        const qsizetype at = text.indexOf(sentence, from);
-        EXPECT_GE(at, 0) << "missing, or out of order: " << sentence.toStdString();
-        if (at >= 0) from = at + sentence.size();
-    }
+    });
     EXPECT_EQ(text.count(u'{'), 1) << "only the one typed";
     const QRegularExpression controlWord(QStringLiteral(R"(\\[a-z']|rtf1|fonttbl|colortbl)"));
     EXPECT_FALSE(text.contains(controlWord)) << text.toStdString();
+}
+
+TEST(PrivacyDocumentInWriter, AWomanAndAMinorReadInTheirOwnWords) {
+    if (Soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    const test::TempFolder folder;
+    PrivacyFormValues woman = test::KnownPrivacyForm();
+    woman.txtPaziente = "Rossi Maria";
+    woman.txtSesso = "F";
+    PrivacyFormValues girl = woman;
+    girl.txtPaziente = "Rossi Giulia";
+    girl.txtDataNasc = "20/05/2015";
+    ASSERT_TRUE(ReplaceFileContents(folder / "donna.rtf", PrivacyDocumentBytes(woman)));
+    ASSERT_TRUE(ReplaceFileContents(folder / "minore.rtf", PrivacyDocumentBytes(girl)));
+
+    const std::filesystem::path converted = Converted(folder, {folder / "donna.rtf", folder / "minore.rtf"}, kPlainText);
+    const QString womanText = WriterText(converted, "donna");
+    const QString girlText = WriterText(converted, "minore");
+    ASSERT_FALSE(womanText.isEmpty() || girlText.isEmpty()) << "LibreOffice did not convert the documents";
+
+    const QString particulars = QStringLiteral(
+        ", nata a Latina (LT) il %1, residente a Frascati (RM), CAP: 00044 in Piazza Marconi 3, codice fiscale: "
+        "RSSMRA80B01E472K");
+    ExpectSentencesInOrder(
+        womanText, {QStringLiteral("dal Paziente Sig.ra Rossi Maria") + particulars.arg(QStringLiteral("01/02/1980")),
+                    QStringLiteral("La sottoscritta Rossi Maria") + particulars.arg(QStringLiteral("01/02/1980")) +
+                        QStringLiteral(", esprimo il mio libero consenso"),
+                    QStringLiteral("A tal fine dichiaro di essere stata informata su:"),
+                    QStringLiteral("Firma del Paziente per accettazione\n\n_______________________________")});
+    EXPECT_FALSE(womanText.contains(QStringLiteral("Il/La")));
+    ExpectSentencesInOrder(
+        girlText,
+        {QStringLiteral("dal Paziente Sig.ra Rossi Giulia") + particulars.arg(QStringLiteral("20/05/2015")),
+         QStringLiteral("Il/La sottoscritto/a ______________________, in qualità di genitore / tutore di Rossi Giulia") +
+             particulars.arg(QStringLiteral("20/05/2015")) + QStringLiteral(", esprimo il mio libero consenso"),
+         QStringLiteral("A tal fine dichiaro di essere stato/a informato/a su:"),
+         QStringLiteral("Firma del genitore / tutore per accettazione\n\n_______________________________")});
+    EXPECT_FALSE(girlText.contains(QStringLiteral("Firma del Paziente")));
+}
+
+TEST(PrivacyDocumentInWriter, LiesOnA4PaperWhateverTheWordProcessorsOwnDefault) {
+    if (Soffice().isEmpty()) GTEST_SKIP() << "LibreOffice is not installed";
+    const test::TempFolder folder;
+    const std::filesystem::path document = folder / "Modulo_Privacy.rtf";
+    ASSERT_TRUE(ReplaceFileContents(document, PrivacyDocumentBytes(test::KnownPrivacyForm())));
+
+    const std::filesystem::path pdf = Converted(folder, {document}, QStringLiteral("pdf")) / "Modulo_Privacy.pdf";
+    EXPECT_EQ(test::PdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595.304 x 841.89 pts (A4)"));
+    EXPECT_EQ(test::PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ui/hint_bar.h"
 
+#include <QCursor>
 #include <QEvent>
+#include <QSinglePointEvent>
+#include <QWidget>
 #include <QLabel>
 #include <QVariant>
 
@@ -31,10 +34,18 @@ void HintBar::AddBackground(QWidget* background) {
 }
 
 bool HintBar::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        const QVariant hint = watched->property(kHintProperty);
-        panInfo_->setText(hint.isValid() ? hint.toString() : QString());
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+        restingAt_ = QCursor::pos();
     }
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter) return false;
+    // The system announces the window under a resting mouse with an enter and a move where the
+    // mouse already was: that is no move of the person's.
+    const auto* pointer = dynamic_cast<const QSinglePointEvent*>(event);
+    const QPointF at = pointer ? pointer->globalPosition() : QPointF(QCursor::pos());
+    if (restingAt_ && at == *restingAt_) return false;
+    restingAt_.reset();
+    const QVariant hint = watched->property(kHintProperty);
+    panInfo_->setText(hint.isValid() ? hint.toString() : QString());
     return false;
 }
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPointF>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -14,10 +16,12 @@ class HintBar final : public QObject {
     Q_OBJECT
 public:
     // panInfo shows initialText until the mouse first passes over a command or the background.
+    // A window that opens under a resting mouse keeps it until the mouse really moves.
     HintBar(QLabel* panInfo, const QString& initialText);
 
     // Also the command's tooltip and accessible name; the command keeps its mouse moves to itself.
     void AddCommand(QWidget* command, const QString& hint);
+    // The window itself among them, so that its showing is seen.
     void AddBackground(QWidget* background);
 
 protected:
@@ -25,6 +29,8 @@ protected:
 
 private:
     QLabel* panInfo_;
+    // Where the mouse rested when the window was shown, until it first moves away.
+    std::optional<QPointF> restingAt_;
 };
 
 }  // namespace brevano

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -38,6 +39,32 @@ TEST(HintBar, FollowsTheMouseAndNeverBringsTheInitialTextBack) {
     EXPECT_EQ(panInfo->text(), "Salva la scheda corrente");
     QApplication::sendEvent(&window, &move);
     EXPECT_EQ(panInfo->text(), "");
+}
+
+TEST(HintBar, AWindowOpeningUnderARestingMouseKeepsTheFirstTextUntilTheMouseMoves) {
+    QWidget window;
+    auto* panInfo = new QLabel(&window);
+    auto* background = new QWidget(&window);
+    HintBar hints(panInfo, QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    hints.AddBackground(&window);
+    hints.AddBackground(background);
+    QCursor::setPos(QPoint(40, 40));
+    window.show();
+
+    // What the system sends for a window appearing under the mouse: enter and move where it rests.
+    const QPointF resting = QCursor::pos();
+    QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), resting);
+    QApplication::sendEvent(background, &enter);
+    QMouseEvent still(QEvent::MouseMove, QPointF(4, 4), resting, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(background, &still);
+    EXPECT_EQ(panInfo->text(), "Pronto per archiviare una nuova scheda...");
+
+    QMouseEvent moved(QEvent::MouseMove, QPointF(6, 4), resting + QPointF(2, 0), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(background, &moved);
+    EXPECT_EQ(panInfo->text(), "");
+    QApplication::sendEvent(background, &still);
+    EXPECT_EQ(panInfo->text(), "") << "the first text never comes back";
 }
 
 }  // namespace

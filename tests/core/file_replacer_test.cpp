@@ -123,7 +123,8 @@ TEST(StaleTemporaries, OnlyReplacerTemporariesOlderThanAnHourAreRemoved) {
         fs::last_write_time(folder / entry.name, now - entry.age);
     }
     fs::create_directory(folder / "~brevano-9-9.tmp");
-    fs::last_write_time(folder / "~brevano-9-9.tmp", now - std::chrono::hours(5));
+    std::error_code windowsSetsNoFolderTimes;
+    fs::last_write_time(folder / "~brevano-9-9.tmp", now - std::chrono::hours(5), windowsSetsNoFolderTimes);
 
     RemoveStaleTemporaries(folder.path());
 

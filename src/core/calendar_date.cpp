@@ -66,6 +66,12 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
     return MakeDate((*numbers)[0], (*numbers)[1], (*numbers)[2]);
 }
 
+int CompletedYears(const CalendarDate& from, const CalendarDate& to) {
+    const int years = to.year - from.year;
+    const bool birthdayToCome = to.month < from.month || (to.month == from.month && to.day < from.day);
+    return birthdayToCome ? years - 1 : years;
+}
+
 std::string FormatShortDate(const CalendarDate& date) {
     std::array<char, 40> text{};
     std::snprintf(text.data(), text.size(), "%02d/%02d/%04d", date.day, date.month, date.year);

@@ -28,4 +28,8 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 // "dd/mm/yyyy".
 std::string FormatShortDate(const CalendarDate& date);
 
+// Whole years from from to to, as a person's age counts them; a birthday on 29 February comes
+// on 1 March in a common year.
+int CompletedYears(const CalendarDate& from, const CalendarDate& to);
+
 }  // namespace brevano

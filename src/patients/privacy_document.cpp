@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/short_date.h"
+#include "core/calendar_date.h"
 #include "core/text_codec.h"
 
 namespace brevano {

@@ -40,5 +40,21 @@ TEST(CalendarDate, WritesAndReadsIsoDates) {
     EXPECT_LT((CalendarDate{2018, 3, 30}), (CalendarDate{2018, 3, 31}));
 }
 
+TEST(CalendarDate, CompletedYearsCountFromTheBirthday) {
+    const struct {
+        CalendarDate from;
+        CalendarDate to;
+        int years;
+    } cases[] = {
+        {{2008, 12, 15}, {2026, 12, 15}, 18},
+        {{2008, 12, 16}, {2026, 12, 15}, 17},
+        {{2008, 11, 30}, {2026, 12, 1}, 18},
+        {{2008, 2, 29}, {2026, 2, 28}, 17},
+        {{2008, 2, 29}, {2026, 3, 1}, 18},
+        {{2026, 12, 15}, {2026, 12, 15}, 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CompletedYears(c.from, c.to), c.years) << c.from.year << "-" << c.to.year;
+}
+
 }  // namespace
 }  // namespace brevano

@@ -1,9 +1,12 @@
 #include "app/Avvio.h"
 
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <array>
 
+#include "app/Backup.h"
 #include "app/Info.h"
+#include "app/backup_reminder.h"
 #include "app/Splash.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
@@ -46,7 +49,7 @@ TfrmAvvio::TfrmAvvio(Host& host, QWidget* parent) : QWidget(parent), host_(host)
         AddWhiteRectangle(container, QString::fromUtf8(rectangle.name), rectangle.geometry);
     }
 
-    const std::array<std::pair<Image, Handler>, 12> images = {{
+    const std::array<std::pair<Image, Handler>, 13> images = {{
         {{"imgInfo", "icon_info.svg", {14, 14, 30, 30}, "Informazioni su Brevano"}, &TfrmAvvio::imgInfoClick},
         {{"icoApp", "app_icon.svg", {62, 20, 70, 61}, nullptr}, nullptr},
         {{"icoTitolo01", "launcher_title.svg", {146, 25, 780, 56}, nullptr}, nullptr},
@@ -62,6 +65,9 @@ TfrmAvvio::TfrmAvvio(Host& host, QWidget* parent) : QWidget(parent), host_(host)
         {{"imgCopyright", "icon_copyright.svg", {16, 660, 23, 22}, "Informazioni sul produttore"},
          &TfrmAvvio::imgCopyrightClick},
         {{"imgEsci", "icon_exit.svg", {960, 662, 17, 18}, "Esci dal programma"}, &TfrmAvvio::imgEsciClick},
+        {{"imgBackup", "button_backup.svg", {748, 658, 200, 26},
+          "Crea o ripristina una copia di sicurezza degli archivi e dei documenti."},
+         &TfrmAvvio::imgBackupClick},
     }};
     for (const auto& [image, handler] : images) {
         const QString artwork = QStringLiteral(":/art/") + QString::fromUtf8(image.artwork);
@@ -73,6 +79,9 @@ TfrmAvvio::TfrmAvvio(Host& host, QWidget* parent) : QWidget(parent), host_(host)
                              QString::fromUtf8(image.name), image.geometry);
         connect(button, &PictureButton::clicked, this, handler);
     }
+    lblUltimaCopia_ = Place(new BackupReminderLine(host_, container), QStringLiteral("lblUltimaCopia"),
+                            QRect(52, 660, 680, 22));
+    connect(lblUltimaCopia_, &BackupReminderLine::clicked, this, &TfrmAvvio::imgBackupClick);
 }
 
 void TfrmAvvio::FormCreate() { ApplyProcessFormats(); }
@@ -80,6 +89,11 @@ void TfrmAvvio::FormCreate() { ApplyProcessFormats(); }
 void TfrmAvvio::closeEvent(QCloseEvent* event) {
     event->accept();
     host_.Terminate();
+}
+
+void TfrmAvvio::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) lblUltimaCopia_->Refresh();
 }
 
 void TfrmAvvio::imgApp01Click() {
@@ -107,5 +121,11 @@ void TfrmAvvio::imgGuidaClick() { ShowHelpPage(host_, this, HelpTopic::Overview)
 void TfrmAvvio::imgSitoClick() { host_.Open(QString::fromUtf8(installation::kMakerWebSite)); }
 
 void TfrmAvvio::imgEsciClick() { host_.Terminate(); }
+
+void TfrmAvvio::imgBackupClick() {
+    TfrmBackup backup(host_, this);
+    host_.ShowModal(backup);
+    lblUltimaCopia_->Refresh();
+}
 
 }  // namespace brevano

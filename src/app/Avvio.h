@@ -7,6 +7,8 @@
 
 namespace brevano {
 
+class BackupReminderLine;
+
 class TfrmAvvio final : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +20,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
@@ -28,8 +31,10 @@ private:
     void imgGuidaClick();
     void imgSitoClick();
     void imgEsciClick();
+    void imgBackupClick();
 
     Host& host_;
+    BackupReminderLine* lblUltimaCopia_;
 };
 
 }  // namespace brevano

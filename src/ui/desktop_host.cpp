@@ -65,6 +65,10 @@ QString DesktopHost::ChooseFileToOpen(QWidget* parent, const QString& title, con
     return dialog.selectedFiles().value(0);
 }
 
+QString DesktopHost::ChooseFolder(QWidget* parent, const QString& title, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, title, start);
+}
+
 bool DesktopHost::RunPrintDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;

@@ -17,6 +17,7 @@ public:
     void ShowPlainMessage(QWidget* parent, const QString& text) override;
     void Open(const QString& sCommand) override;
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
+    QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     int ShowModal(QDialog& window) override;
     QDateTime Now() const override;

@@ -33,6 +33,8 @@ public:
 
     // The chosen file's path, or an empty text when the person cancels.
     virtual QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The chosen folder's path, starting at start, or an empty text when the person cancels.
+    virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
     // true when the person confirms printing; printer then holds the choices made.
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Shows a task window modally and returns when it has closed.

@@ -24,6 +24,9 @@ class PrintToFileHost final : public Host {
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override {
         return script_.ChooseFileToOpen(parent, title, filter);
     }
+    QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override {
+        return script_.ChooseFolder(parent, title, start);
+    }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
         ++printDialogs;
         pageSizeInDialog = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();

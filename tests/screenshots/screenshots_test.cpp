@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "app/Avvio.h"
+#include "app/Backup.h"
 #include "app/CambiaPassword.h"
 #include "app/Guida.h"
 #include "app/Info.h"
 #include "app/Password.h"
 #include "app/Splash.h"
+#include "backup/backup.h"
 #include "certificates/Certificati.h"
 #include "certificates/ExpCertificati.h"
 #include "certificates/MenuPrescrizioni.h"
@@ -292,6 +294,16 @@ const Shot kShots[] = {
     {"certificates_to_complete", Make<TfrmSelezionate>, {862, 560}},
     {"certificate_print", Make<TfrmStampaCertificato>, {362, 287}},
     {"certificate_preview", Make<TfrmMenuPrescrizioni>, {362, 287}},
+    {"backup", [](Host& host) {
+         LaySamplePatients(host.ProgramFolder());
+         std::filesystem::create_directories(host.ProgramFolder() / "Backup");
+         for (int day = 13; day <= 15; ++day) {
+             const BackupMoment moment{2026, 12, day, 18, 30, 0};
+             (void)CreateBackup(host.ProgramFolder(), host.ProgramFolder() / "Backup" / BackupFileName(moment), moment,
+                                "STUDIO-1");
+         }
+         return Make<TfrmBackup>(host);
+     }, {640, 516}},
     {"recontact_list", [](Host& host) {
          LaySamplePatients(host.ProgramFolder());
          return Make<TfrmRicontatta>(host);

@@ -22,6 +22,14 @@ QString ScriptedHost::ChooseFileToOpen(QWidget*, const QString& title, const QSt
     return chosen;
 }
 
+QString ScriptedHost::ChooseFolder(QWidget*, const QString&, const QString& start) {
+    folderChooserStarts.push_back(start);
+    if (chosenFolders.empty()) return {};
+    QString chosen = chosenFolders.front();
+    chosenFolders.pop_front();
+    return chosen;
+}
+
 bool ScriptedHost::RunPrintDialog(QWidget*, QPrinter&) {
     if (printAnswers.empty()) return false;
     const bool confirmed = printAnswers.front();

@@ -32,6 +32,7 @@ public:
     void ShowPlainMessage(QWidget*, const QString& text) override { Record(MessageKind::Plain, text); }
     void Open(const QString& sCommand) override { opened.push_back(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
+    QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     int ShowModal(QDialog& window) override;
     QDateTime Now() const override { return now; }
@@ -41,6 +42,7 @@ public:
     // a task window without a script is closed as soon as it shows.
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> chosenFiles;
+    std::deque<QString> chosenFolders;
     std::deque<bool> printAnswers;
     std::deque<std::function<void(QDialog&)>> inTaskWindow;
 
@@ -48,6 +50,7 @@ public:
     std::vector<RecordedMessage> messages;
     std::vector<QString> opened;
     std::vector<QString> fileChooserTitles;
+    std::vector<QString> folderChooserStarts;
     std::vector<QString> modalCaptions;
     int terminations = 0;
 

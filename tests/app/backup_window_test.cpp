@@ -1,0 +1,164 @@
+// The backup window driven as a person would: choose the folder, make a copy, verify it,
+// restore it; and the launcher's reminder of an old copy.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "app/Avvio.h"
+#include "app/Backup.h"
+#include "backup/backup_rotation.h"
+#include "backup/backup_settings.h"
+#include "backup_fixture.h"
+#include "core/utf8_path.h"
+#include "support/scripted_host.h"
+#include "support/temp_folder.h"
+#include "support/widget_driving.h"
+#include "ui/message_kind.h"
+#include "ui/picture_button.h"
+
+namespace brevano {
+namespace {
+
+using test::Find;
+
+class BackupWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::FillProgramFolder(program.path());
+        host.chosenFolders.push_back(QString::fromStdString(PathToUtf8(copies.path())));
+        test::ShowActive(window);
+        Click("btnCartella");
+    }
+
+    void Click(const char* name) { QTest::mouseClick(&Find<QPushButton>(window, name), Qt::LeftButton); }
+    QTreeWidget& List() { return Find<QTreeWidget>(window, "lstCopie"); }
+    void SelectRow(int row) { List().setCurrentItem(List().topLevelItem(row)); }
+
+    test::TempFolder program, copies;
+    test::ScriptedHost host{program.path()};
+    TfrmBackup window{host};
+};
+
+TEST_F(BackupWindowTest, OneClickMakesAVerifiedCopyInTheChosenFolder) {
+    EXPECT_EQ(window.windowTitle(), " Copia di sicurezza");
+    EXPECT_EQ(Find<QLineEdit>(window, "txtCartella").text().toStdString(), PathToUtf8(copies.path()));
+    Click("btnCrea");
+
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(std::filesystem::exists(copies / "Brevano_2026-12-15_09-30.zip"));
+    const QString result = Find<QLabel>(window, "lblRisultato").text();
+    EXPECT_TRUE(result.startsWith("Brevano_2026-12-15_09-30.zip: ")) << result.toStdString();
+    EXPECT_TRUE(result.endsWith(", 8 file, verificata")) << result.toStdString();
+    ASSERT_EQ(List().topLevelItemCount(), 1);
+    EXPECT_EQ(List().topLevelItem(0)->text(0), "15/12/2026 09:30");
+    EXPECT_EQ(List().topLevelItem(0)->text(2), "verificata");
+
+    const BackupSettings settings = ReadBackupSettings(program.path());
+    EXPECT_EQ(BackupFolder(program.path(), settings), copies.path());
+    EXPECT_EQ(settings.lastVerified, (BackupMoment{2026, 12, 15, 9, 30, 0}));
+}
+
+TEST_F(BackupWindowTest, VerifyAndRestoreWithTwoQuestionsKeepingTheCurrentData) {
+    Click("btnCrea");
+    const test::Tree copied = test::DataTreeOf(program.path());
+    test::WriteBytes(program / "Talmiro.ini", "[Modulo Privacy]\r\nStudio Medico=Altro\r\n");
+    std::filesystem::remove_all(program / "Paziente_1");
+
+    SelectRow(0);
+    Click("btnVerifica");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], (test::RecordedMessage{MessageKind::Information,
+                                                       "La copia del 15/12/2026 09:30 è integra: 8 file verificati."}));
+
+    host.now = QDateTime(QDate(2026, 12, 16), QTime(8, 15, 30));
+    Click("btnRipristina");
+    ASSERT_EQ(host.messages.size(), 4u);
+    const std::string kept = PathToUtf8(program / "Ripristino_2026-12-16_08-15-30");
+    EXPECT_EQ(host.messages[1].kind, MessageKind::Question);
+    EXPECT_TRUE(host.messages[1].text.contains("15/12/2026 09:30"));
+    EXPECT_EQ(host.messages[2].kind, MessageKind::Question);
+    EXPECT_TRUE(host.messages[2].text.contains("15/12/2026 09:30"));
+    EXPECT_TRUE(host.messages[2].text.contains(QString::fromStdString(kept)));
+    EXPECT_EQ(host.messages[3].kind, MessageKind::Information);
+    EXPECT_TRUE(host.messages[3].text.contains(QString::fromStdString(kept)));
+
+    test::Tree restored = test::DataTreeOf(program.path());
+    // Closing the window notes its settings in the restored Talmiro.ini; the rest came back.
+    restored.erase("Talmiro.ini");
+    test::Tree expected = copied;
+    expected.erase("Talmiro.ini");
+    EXPECT_TRUE(restored == expected);
+    EXPECT_EQ(test::ReadBytes(std::filesystem::path(kept) / "Talmiro.ini"), "[Modulo Privacy]\r\nStudio Medico=Altro\r\n");
+}
+
+TEST_F(BackupWindowTest, ANoToEitherQuestionRestoresNothing) {
+    Click("btnCrea");
+    test::WriteBytes(program / "unins000.dll", "changed");
+    const test::Tree before = test::TreeOf(program.path());
+    SelectRow(0);
+    for (const auto& answers : {std::vector{QMessageBox::No}, std::vector{QMessageBox::Yes, QMessageBox::No}}) {
+        host.answers.assign(answers.begin(), answers.end());
+        Click("btnRipristina");
+        EXPECT_TRUE(test::TreeOf(program.path()) == before);
+    }
+    EXPECT_EQ(host.messages.size(), 3u);
+}
+
+TEST_F(BackupWindowTest, NothingSelectedIsAWarningAndAVanishedFolderAnError) {
+    Click("btnVerifica");
+    Click("btnRipristina");
+    EXPECT_EQ(host.messages,
+              (std::vector<test::RecordedMessage>{
+                  {MessageKind::Warning, "Attenzione: selezionare una copia nell'elenco."},
+                  {MessageKind::Warning, "Attenzione: selezionare una copia nell'elenco."}}));
+
+    std::filesystem::remove_all(copies.path());  // the USB key was pulled out
+    Click("btnCrea");
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(host.messages[2].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[2].text.startsWith("Attenzione: la copia di sicurezza non è stata creata.\n\nLa cartella"));
+    EXPECT_TRUE(Find<QLabel>(window, "lblRisultato").text().isEmpty());
+    EXPECT_FALSE(ReadBackupSettings(program.path()).lastVerified);
+}
+
+TEST_F(BackupWindowTest, OlderCopiesBeyondTheNumberKeptGoAfterANewOneVerified) {
+    Find<QSpinBox>(window, "spnCopie").setValue(2);
+    for (int day = 10; day <= 12; ++day) {
+        host.now = QDateTime(QDate(2026, 12, day), QTime(18, 0));
+        Click("btnCrea");
+    }
+    EXPECT_EQ(ListBackupCopies(copies.path()).size(), 2u);
+    EXPECT_EQ(List().topLevelItemCount(), 2);
+    EXPECT_EQ(List().topLevelItem(1)->text(0), "11/12/2026 18:00");
+    window.close();
+    EXPECT_EQ(ReadBackupSettings(program.path()).copiesToKeep, 2);
+}
+
+TEST(LauncherBackup, AnOldCopyShowsTheReminderWhichOpensTheBackupWindow) {
+    test::TempFolder program;
+    test::ScriptedHost host(program.path());
+    ASSERT_TRUE(RecordVerifiedBackup(program.path(), {2026, 12, 5, 18, 0, 0}));
+    TfrmAvvio launcher(host);
+    test::ShowActive(launcher);
+    auto& reminder = Find<QLabel>(launcher, "lblUltimaCopia");
+    EXPECT_TRUE(reminder.isVisible());
+    EXPECT_EQ(reminder.text(), "Ultima copia di sicurezza: 10 giorni fa");
+
+    QTest::mouseClick(&reminder, Qt::LeftButton);
+    QTest::mouseClick(&Find<PictureButton>(launcher, "imgBackup"), Qt::LeftButton);
+    EXPECT_EQ(host.modalCaptions, (std::vector<QString>{" Copia di sicurezza", " Copia di sicurezza"}));
+    EXPECT_EQ(Find<PictureButton>(launcher, "imgBackup").toolTip(),
+              "Crea o ripristina una copia di sicurezza degli archivi e dei documenti.");
+
+    // A copy made in the window meanwhile hides the line when the window closes.
+    host.inTaskWindow.push_back([&](QDialog&) { ASSERT_TRUE(RecordVerifiedBackup(program.path(), {2026, 12, 15, 9, 0, 0})); });
+    QTest::mouseClick(&reminder, Qt::LeftButton);
+    EXPECT_FALSE(reminder.isVisible());
+}
+
+}  // namespace
+}  // namespace brevano

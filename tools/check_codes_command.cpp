@@ -81,11 +81,12 @@ int RunCheckCodes(const Invocation& invocation, std::ostream& out, std::ostream&
     const ArchiveResult<FileShape> shape = ScanArchiveFile<PatientLayout>(
         invocation.file, [&](std::int32_t number, const TSchedaPaziente& record) {
             const std::vector<std::string> reasons = Reasons(record, today);
-            if (reasons.empty()) return;
+            if (reasons.empty()) return true;
             ++found;
             out << "record " << number << ": " << record.Text(PatientField::CodFisc);
             for (std::size_t i = 0; i < reasons.size(); ++i) out << (i == 0 ? ": " : "; ") << reasons[i];
             out << '\n';
+            return static_cast<bool>(out);  // no use going on once the output fails
         });
     if (!shape) return ReportArchiveFailure(err, invocation.file, shape.failure());
     return found == 0 ? kExitDone : kExitCodesToReview;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "archive_kind.h"
+#include "record_line.h"
 
 namespace brevano::tool {
 
@@ -17,6 +18,7 @@ struct Invocation {
     Command command;
     std::filesystem::path file;
     ArchiveKind kind;
+    ValueFit fit = ValueFit::Refuse;  // --cut: append stores too long or foreign values cut and changed
 };
 
 struct HelpRequest {};

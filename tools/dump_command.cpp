@@ -13,6 +13,7 @@ int Dump(const std::filesystem::path& file, std::ostream& out, std::ostream& err
     const ArchiveResult<FileShape> shape =
         ScanArchiveFile<Layout>(file, [&](std::int32_t number, const FixedRecord<Layout>& record) {
             out << RecordToJson(number, record).dump() << '\n';
+            return static_cast<bool>(out);  // no use going on once the output fails
         });
     if (!shape) return ReportArchiveFailure(err, file, shape.failure());
     return kExitDone;

@@ -3,19 +3,12 @@
 #include <vector>
 
 #include "archive_file.h"
+#include "core/card_save_rules.h"
 #include "command_support.h"
 #include "commands.h"
 
 namespace brevano::tool {
 namespace {
-
-// The yes/no flag of each archive; other fields of capacity 2 are province codes.
-constexpr PatientField FlagField(std::type_identity<PatientLayout>) {
-    return PatientField::Ricontatta;
-}
-constexpr CertificateField FlagField(std::type_identity<CertificateLayout>) {
-    return CertificateField::Completato;
-}
 
 template <typename Layout>
 void FindProblems(std::int32_t number, const FixedRecord<Layout>& record,
@@ -31,7 +24,7 @@ void FindProblems(std::int32_t number, const FixedRecord<Layout>& record,
                                std::to_string(definition.capacity));
         }
     }
-    constexpr auto flag = FlagField(std::type_identity<Layout>{});
+    constexpr auto flag = CardSaveRules<Layout>::kFlag;
     if (!record.Flag(flag)) {
         problems.push_back(prefix + std::string(FixedRecord<Layout>::Definition(flag).name) + ": \"" +
                            record.Text(flag) + "\" is neither \"" + std::string(kFlagYes) +
@@ -45,6 +38,7 @@ int Info(const Invocation& invocation, std::ostream& out, std::ostream& err) {
     const ArchiveResult<FileShape> shape = ScanArchiveFile<Layout>(
         invocation.file, [&](std::int32_t number, const FixedRecord<Layout>& record) {
             FindProblems(number, record, problems);
+            return true;
         });
     if (!shape) return ReportArchiveFailure(err, invocation.file, shape.failure());
 

@@ -18,6 +18,7 @@
 #include "certificates/certificate_card_messages.h"
 #include "certificates/certificate_card_rules.h"
 #include "core/card_messages.h"
+#include "core/card_save_rules.h"
 #include "core/practice_settings.h"
 #include "core/record_card_actions.h"
 #include "patients/TrovaClienti.h"
@@ -155,7 +156,7 @@ void TfrmCertificati::cmdNuovoClick() { ClearCertificateCard(); }
 
 void TfrmCertificati::cmdSalvaClick() {
     const TSchedaCertificato card = CollectCertificateCard();
-    if (const RequiredCertificateField* missing = FirstMissingField(card)) {
+    if (const RequiredCardField<CertificateField>* missing = FirstMissingField(card)) {
         host_.ShowWarning(this, Text(missing->warning));
         Edit(missing->field)->setFocus();
         return;

@@ -21,6 +21,9 @@ public:
     // Read and write access but for ReadExisting; other processes may open the same file.
     // Only a regular file opens: a FIFO or a device in its place is refused without waiting.
     static std::optional<NativeFile> Open(const std::filesystem::path& path, Mode mode);
+    // A nameless file in the system's temporary folder for scratch data, open for reading and
+    // writing; it disappears when closed or when the process ends, even by a crash.
+    static std::optional<NativeFile> OpenScratch();
 
     NativeFile(NativeFile&& other) noexcept;
     NativeFile& operator=(NativeFile&& other) noexcept;

@@ -4,6 +4,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 
 #include "core/file_faults.h"
 #include "core/native_file.h"
@@ -44,6 +47,16 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return file;
+}
+
+std::optional<NativeFile> NativeFile::OpenScratch() {
+    std::error_code error;
+    std::string name = (std::filesystem::temp_directory_path(error) / "brevano-XXXXXX").string();
+    if (error) return std::nullopt;
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return std::nullopt;
+    ::unlink(name.c_str());  // the open descriptor keeps the data; nothing is left behind
+    return NativeFile(fd);
 }
 
 NativeFile::NativeFile(NativeFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }

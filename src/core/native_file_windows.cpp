@@ -47,6 +47,21 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
     return file;
 }
 
+std::optional<NativeFile> NativeFile::OpenScratch() {
+    wchar_t folder[MAX_PATH + 1];
+    const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);
+    if (length == 0 || length > MAX_PATH) return std::nullopt;
+    wchar_t name[MAX_PATH];
+    if (::GetTempFileNameW(folder, L"brv", 0, name) == 0) return std::nullopt;  // creates it, with a free name
+    const HANDLE handle = ::CreateFileW(name, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        ::DeleteFileW(name);
+        return std::nullopt;
+    }
+    return NativeFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
 NativeFile::NativeFile(NativeFile&& other) noexcept : handle_(other.handle_) { other.handle_ = kClosed; }
 
 NativeFile& NativeFile::operator=(NativeFile&& other) noexcept {

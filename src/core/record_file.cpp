@@ -54,11 +54,13 @@ std::string_view DescribeArchiveFailure(ArchiveFailure failure) {
 
 ArchiveResult<RecordFile> RecordFile::Open(const std::filesystem::path& path, std::size_t recordSize,
                                            ArchiveAccess access, std::chrono::milliseconds lockWait) {
-    std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::OpenOrCreate);
+    const auto mode =
+        access == ArchiveAccess::ReadExisting ? NativeFile::Mode::ReadExisting : NativeFile::Mode::OpenOrCreate;
+    std::optional<NativeFile> file = NativeFile::Open(path, mode);
     if (!file) return ArchiveFailure::Open;
     if (access != ArchiveAccess::Scan) {
         const auto kind =
-            access == ArchiveAccess::Read ? NativeFile::LockKind::Shared : NativeFile::LockKind::Exclusive;
+            access == ArchiveAccess::Write ? NativeFile::LockKind::Exclusive : NativeFile::LockKind::Shared;
         if (ArchiveStatus locked = LockAccess(*file, kind, lockWait); !locked) return locked.failure();
     }
     return RecordFile(std::move(*file), recordSize, access, lockWait);
@@ -140,15 +142,18 @@ ArchiveStatus RecordFile::Write(std::int32_t number, std::span<const char> recor
     return {};
 }
 
-ArchiveResult<std::int32_t> RecordFile::Append(std::span<const char> record) {
-    if (access_ != ArchiveAccess::Write || record.size() != recordSize_) return ArchiveFailure::Write;
+ArchiveResult<std::int32_t> RecordFile::Append(std::span<const char> records) {
+    if (access_ != ArchiveAccess::Write || records.empty() || records.size() % recordSize_ != 0)
+        return ArchiveFailure::Write;
     const ArchiveResult<std::int32_t> count = CountHeld();
     if (!count) return count.failure();
-    if (*count == std::numeric_limits<std::int32_t>::max()) return ArchiveFailure::Write;
+    const std::uint64_t added = records.size() / recordSize_;
+    if (*count + added > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        return ArchiveFailure::Write;
     written_ = true;
     const std::uint64_t offset = static_cast<std::uint64_t>(*count) * recordSize_;
     if (!sizeBeforeAppends_) sizeBeforeAppends_ = offset;
-    if (!file_->WriteAt(offset, record)) {
+    if (!file_->WriteAt(offset, records)) {
         (void)file_->Truncate(offset);
         return ArchiveFailure::Write;
     }

@@ -24,8 +24,10 @@ namespace brevano {
 
 // Read: one short look, under the shared lock from open to close. Scan: a long reading; each
 // Count, PartialTailBytes and ReadRun takes the shared lock for its own duration. Write:
-// under the exclusive lock from open to close.
-enum class ArchiveAccess { Read, Scan, Write };
+// under the exclusive lock from open to close. ReadExisting: as Read, but opened for reading
+// only and never created, for looking into a write-protected copy, where the program's own
+// reading (which asks for writing too) would fail.
+enum class ArchiveAccess { Read, Scan, Write, ReadExisting };
 
 inline constexpr std::chrono::milliseconds kDefaultLockWait{5000};
 
@@ -56,9 +58,10 @@ public:
     ArchiveStatus ReadRun(std::int32_t first, std::span<char> buffer) const;
     // A write that fails puts back what its record held before.
     ArchiveStatus Write(std::int32_t number, std::span<const char> record);
-    // Writes after the last whole record, over any partial tail; yields the new number. An
-    // append that fails leaves the file ending at the last whole record.
-    ArchiveResult<std::int32_t> Append(std::span<const char> record);
+    // Writes one or more whole records in one go after the last whole record, over any
+    // partial tail; yields the number of the first. An append that fails leaves the file
+    // ending at the last whole record.
+    ArchiveResult<std::int32_t> Append(std::span<const char> records);
 
     // Flushes what was written, releases the lock and closes. When the flush fails, every
     // write of this opening is undone first, so a save reported as failed is not half kept.

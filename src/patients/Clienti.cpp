@@ -15,6 +15,7 @@
 #include "core/archive_result.h"
 #include "core/card_messages.h"
 #include "core/record_card_actions.h"
+#include "core/card_save_rules.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
 #include "patients/ExpClienti.h"
@@ -149,7 +150,7 @@ void TfrmClienti::ShowArchiveError() { ShowArchiveAccessError(host_, this); }
 void TfrmClienti::cmdNuovoClick() { ClearPatientCard(); }
 
 void TfrmClienti::cmdSalvaClick() {
-    for (const RequiredField& required : kRequiredFields) {
+    for (const RequiredCardField<PatientField>& required : kRequiredPatientFields) {
         const CardFieldControl& field = FieldOf(required.field);
         if (TrimBlanks(field.edit->text()).isEmpty()) {
             host_.ShowWarning(this, Text(required.warning));

@@ -104,17 +104,6 @@ static_assert(LengthsFitTheRecord());
 
 constexpr const CardField& CardFieldOf(PatientField field) { return kCardFields[static_cast<std::size_t>(field)]; }
 
-// Checked by the save in this order; the first empty one stops it.
-struct RequiredField {
-    PatientField field;
-    std::string_view warning;
-};
-inline constexpr std::array<RequiredField, 3> kRequiredFields = {{
-    {PatientField::Paziente, patient_card_messages::kMissingName},
-    {PatientField::Recapito, patient_card_messages::kMissingPhone},
-    {PatientField::CodFisc, patient_card_messages::kMissingFiscalCode},
-}};
-
 // Hidden labels carrying the attached files between the attach window and the archive; their
 // design-time text is the name without "lbl".
 struct AttachmentLabel {

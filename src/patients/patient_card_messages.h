@@ -5,12 +5,6 @@
 
 namespace brevano::patient_card_messages {
 
-inline constexpr std::string_view kMissingName =
-    "Attenzione: per salvare la scheda è necessario indicare il nome del paziente.";
-inline constexpr std::string_view kMissingPhone =
-    "Attenzione: per salvare la scheda è necessario indicare il recapito telefonico preferenziale del paziente.";
-inline constexpr std::string_view kMissingFiscalCode =
-    "Attenzione: per salvare la scheda è necessario indicare il codice fiscale del paziente.";
 inline constexpr std::string_view kFolderRefused =
     "Attenzione: l'associazione di una cartella ad un paziente può avvenire soltanto dopo che la scheda è stata "
     "inserita in archivio.";

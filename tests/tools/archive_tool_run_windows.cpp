@@ -9,11 +9,11 @@
 namespace brevano::test {
 namespace {
 
-// An inheritable handle on file, for the child's standard streams.
+// An inheritable handle on file, for the child's standard streams; file may be a folder.
 HANDLE OpenForChild(const std::filesystem::path& file, DWORD access, DWORD disposition) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
     const HANDLE handle = ::CreateFileW(file.wstring().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                        disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                        disposition, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (handle == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + file.string());
     return handle;
 }
@@ -58,18 +58,28 @@ int ExitStatus(HANDLE process) {
 }  // namespace
 
 ToolRun RunArchiveTool(const std::vector<std::string>& arguments, std::string_view input) {
+    return RunArchiveTool(arguments, input, RunSetting{});
+}
+
+// Windows has no address space limit for one process that wine honours; the tests that need
+// one run on POSIX only.
+ToolRun RunArchiveTool(const std::vector<std::string>& arguments, std::string_view input, const RunSetting& setting) {
     // Files rather than pipes: the tool may write more than a pipe holds before it reads.
     TempFolder streams;
     WriteBytes(streams / "stdin", input);
-    const HANDLE in = OpenForChild(streams / "stdin", GENERIC_READ, OPEN_EXISTING);
-    const HANDLE out = OpenForChild(streams / "stdout", GENERIC_WRITE, CREATE_ALWAYS);
+    const HANDLE in = setting.input ? OpenForChild(setting.input->path,
+                                                   setting.input->wrongWay ? GENERIC_WRITE : GENERIC_READ, OPEN_EXISTING)
+                                    : OpenForChild(streams / "stdin", GENERIC_READ, OPEN_EXISTING);
+    const HANDLE out = setting.output ? OpenForChild(setting.output->path,
+                                                     setting.output->wrongWay ? GENERIC_READ : GENERIC_WRITE, OPEN_ALWAYS)
+                                      : OpenForChild(streams / "stdout", GENERIC_WRITE, CREATE_ALWAYS);
     const HANDLE err = OpenForChild(streams / "stderr", GENERIC_WRITE, CREATE_ALWAYS);
     const HANDLE process = Start(arguments, in, out, err);
     for (HANDLE handle : {in, out, err}) ::CloseHandle(handle);
 
     ToolRun run;
     run.status = ExitStatus(process);
-    run.out = WithPlainLineEnds(ReadBytes(streams / "stdout"));
+    if (!setting.output) run.out = WithPlainLineEnds(ReadBytes(streams / "stdout"));
     run.err = WithPlainLineEnds(ReadBytes(streams / "stderr"));
     return run;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "archive_tool_run.h"
 #include "core/patient_archive.h"
@@ -47,6 +49,40 @@ TEST(ArchiveToolBesideStations, SaveSucceedsWhileADumpWaitsForItsReader) {
     EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), kCards)
         << "the cards there were when it began";
     EXPECT_NE(output.find("\"Paziente\":\"Paziente 1000\""), std::string::npos);
+}
+
+// Each batch goes in under one lock: two batches appended at once each land in one piece.
+TEST(ArchiveToolBesideStations, BatchesAppendedAtOnceEachStayInOnePiece) {
+    constexpr int kBatch = 1000;  // several writes each
+    const auto batch = [](const std::string& name) {
+        std::string lines;
+        for (int i = 1; i <= kBatch; ++i) {
+            lines += "{\"Paziente\":\"" + name + " " + std::to_string(i) +
+                     "\",\"Recapito\":\"333\",\"CodFisc\":\"X\",\"Ricontatta\":\"No\"}\n";
+        }
+        return lines;
+    };
+    test::TempFolder folder;
+    const std::string file = PatientArchivePath(folder.path()).string();
+    test::ToolRun first;
+    std::thread other([&] { first = test::RunArchiveTool({"append", file}, batch("Primo")); });
+    const test::ToolRun second = test::RunArchiveTool({"append", file}, batch("Secondo"));
+    other.join();
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+
+    std::vector<std::string> names;
+    ASSERT_TRUE(ScanPatientArchive(folder.path(), [&](std::int32_t, const TSchedaPaziente& card) {
+        names.push_back(card.Text(PatientField::Paziente));
+        return true;
+    }));
+    ASSERT_EQ(names.size(), 2u * kBatch);
+    const std::string firstName = names.front().substr(0, names.front().find(' '));
+    const std::string secondName = firstName == "Primo" ? "Secondo" : "Primo";
+    for (int i = 0; i < kBatch; ++i) {
+        EXPECT_EQ(names[i], firstName + " " + std::to_string(i + 1));
+        EXPECT_EQ(names[kBatch + i], secondName + " " + std::to_string(i + 1));
+    }
 }
 
 }  // namespace

@@ -27,7 +27,37 @@ struct Refusal {
     std::vector<std::string> notSaid;  // so the message points at the right line
 };
 
-const std::string kGood = "{\"Paziente\":\"Rossi Mario\",\"Ricontatta\":\"No\"}\n";
+// A card the patient window would save: its three required fields and its flag.
+const std::string kGood =
+    "{\"Paziente\":\"Rossi Mario\",\"Recapito\":\"333 1234567\",\"CodFisc\":\"RSSMRA80A01H501U\","
+    "\"Ricontatta\":\"No\"}\n";
+
+// kGood with one more field, or one of its fields given another value.
+std::string GoodWith(std::string_view field, std::string_view jsonValue) {
+    const std::string key = "\"" + std::string(field) + "\":";
+    std::string line = kGood;
+    if (const auto at = line.find(key); at != std::string::npos) {
+        const auto end = line.find_first_of(",}", at);
+        line.replace(at, end - at, key + std::string(jsonValue));
+    } else {
+        line.insert(1, key + std::string(jsonValue) + ",");
+    }
+    return line;
+}
+
+std::string Repeated(const std::string& line, int times) {
+    std::string lines;
+    for (int i = 0; i < times; ++i) lines += line;
+    return lines;
+}
+
+// A certificate the certificate window would save but for its date of issue.
+const std::string kCertificateWithoutDate =
+    "{\"StudioDent\":\"Studio Medico\",\"IndirizzoDent\":\"Via Roma 1\",\"CittaDent\":\"Bergamo\","
+    "\"TelDent\":\"035 123456\",\"IvaDent\":\"01234567890\",\"CodFiscDent\":\"RSSMRA80A01H501U\","
+    "\"Medico\":\"Dott. Rossi\",\"Codice\":\"BG-1234\",\"Paziente\":\"Bianchi Anna\","
+    "\"LuogoNasc\":\"Bergamo (BG)\",\"DataNasc\":\"01/02/1990\",\"Residenza\":\"Via Verdi 2, Bergamo\","
+    "\"Luogo\":\"Bergamo\",\"Completato\":\"No\"}\n";
 
 const Refusal kRefusals[] = {
     {"malformed line 3",
@@ -50,10 +80,46 @@ const Refusal kRefusals[] = {
      {"line 1"}},
     {"flag as a boolean",
      {"append", "{FILE}"},
-     "{\"Ricontatta\":true}\n",
+     GoodWith("Ricontatta", "true"),
      2,
-     {"line 1", "\"Ricontatta\""},
+     {"line 1", "\"Ricontatta\" must be a text, not a boolean"},
      {}},
+    {"flag neither S\u00EC nor No, which the card would read as unchecked",
+     {"append", "{FILE}"},
+     kGood + GoodWith("Ricontatta", "\"Forse\""),
+     2,
+     {"line 2", "\"Ricontatta\" must be \"S\u00EC\" or \"No\", not \"Forse\""},
+     {"line 1"}},
+    {"flag that --cut would cut to a flag is still no flag",
+     {"--cut", "append", "{FILE}"},
+     GoodWith("Ricontatta", "\"Nooo\""),
+     2,
+     {"line 1", "\"Ricontatta\" must be"},
+     {}},
+    {"flag missing", {"append", "{FILE}"}, "{\"Paziente\":\"Rossi\",\"Recapito\":\"333\",\"CodFisc\":\"X\"}\n", 2,
+     {"line 1", "\"Ricontatta\" is missing"}, {}},
+    {"empty card", {"append", "{FILE}"}, "{}\n", 2, {"line 1", "\"Paziente\" is required"}, {}},
+    {"no preferred telephone", {"append", "{FILE}"}, GoodWith("Recapito", "\"\""), 2,
+     {"\"Recapito\" is required"}, {}},
+    {"fiscal code of blanks only", {"--cut", "append", "{FILE}"}, GoodWith("CodFisc", "\"  \\t \""), 2,
+     {"\"CodFisc\" is required"}, {}},
+    {"certificate without its date of issue", {"append", "{MISSING}"}, kCertificateWithoutDate, 2,
+     {"line 1", "\"Data\" is required"}, {}},
+    {"name longer than its field", {"append", "{FILE}"},
+     kGood + GoodWith("Paziente", "\"" + std::string(51, 'a') + "\""), 2,
+     {"line 2", "\"Paziente\" is longer than its 50 characters", "--cut"}, {"line 1"}},
+    {"a letter outside the archive's code page", {"append", "{FILE}"},
+     GoodWith("Note", "\"Ipertensione \u03A9\""), 2,
+     {"line 1", "\"Note\" has characters the archive cannot hold"}, {}},
+    {"a field given twice", {"append", "{FILE}"}, GoodWith("Note", "\"a\",\"Note\":\"b\""), 2,
+     {"\"Note\" given twice"}, {}},
+    {"record number as a text", {"append", "{FILE}"}, GoodWith("n", "\"7\""), 2,
+     {"\"n\" must be a number"}, {}},
+    {"a line too long to hold", {"--cut", "append", "{FILE}"}, GoodWith("Note", "\"" + std::string(1 << 20, 'a') + "\""),
+     2, {"line 1: longer than 1048576 bytes"}, {}},
+    {"many bad lines: the first twenty shown, all counted", {"append", "{FILE}"}, kGood + Repeated("{}\n", 25), 2,
+     {"line 2:", "line 21:", "25 lines refused; nothing was written"}, {"line 1:", "line 22:"}},
+    {"--cut is for append only", {"--cut", "dump", "{FILE}"}, "", 1, {"--cut is for append only"}, {}},
     {"not an object",
      {"append", "{FILE}"},
      "[\"Rossi\"]\n",
@@ -120,6 +186,7 @@ TEST(ArchiveToolRefusals, SayWhatIsWrongExitNonZeroAndWriteNothing) {
             ASSERT_TRUE(archive.ok());
             TSchedaPaziente card;
             card.SetText(PatientField::Paziente, "Bianchi Anna");
+            card.SetFlag(PatientField::Ricontatta, false);
             ASSERT_TRUE(AppendPatientRecord(*archive, card).ok());
             ASSERT_TRUE(ClosePatientArchive(*archive).ok());
         }

@@ -98,71 +98,88 @@ void ExpectRoundTrip(std::string_view kind, const std::vector<Json>& given) {
     EXPECT_EQ(ReadBytes(copy), ReadBytes(file));
 }
 
+// What the card windows' save requires, so the tool takes the card.
+const Json kPatientRequired = {{"Recapito", "333 1234567"}, {"CodFisc", "CNTNCL61P03D704X"}};
+const Json kCertificateRequired = {
+    {"StudioDent", "Studio Medico Citt\u00E0 Alta"}, {"IndirizzoDent", "Via Garibaldi 12"},
+    {"CittaDent", "Bergamo"},  {"TelDent", "035 123456"},  {"IvaDent", "01234567890"},
+    {"CodFiscDent", "RSSMRA80A01H501U"}, {"Medico", "Dott. Mos\u00E8 Luc\u00E0"}, {"Codice", "BG-1234"},
+    {"Paziente", "Zo\u00EB D'Amico"}, {"LuogoNasc", "Patern\u00F2 (CT)"}, {"DataNasc", "01/02/1990"},
+    {"Residenza", "Via Verdi 2, Bergamo"}, {"Luogo", "Bergamo"}, {"Data", "12/03/2026"}};
+
+// required, with the fields of card added or put in their place.
+Json CardOf(const Json& required, const Json& card) {
+    Json whole = required;
+    for (const auto& [name, value] : card.items()) whole[name] = value;
+    return whole;
+}
+
 TEST(ArchiveTool, PatientCardsSurviveDumpAppendDump) {
     ExpectRoundTrip<PatientLayout>("patients",
                                    {
-                                       {{"Paziente", "Nicol\u00F2 Cant\u00F9"},
-                                        {"DataNasc", "03/09/1961"},
-                                        {"ComuneNasc", "Forl\u00EC"},
-                                        {"ProvNasc", "FC"},
-                                        {"Email", "n.cantu@example.it"},
-                                        {"Note", "Visita privata: 80 \u20AC pi\u00F9 IVA"},
-                                        {"Ricontatta", "S\u00EC"},
-                                        {"Desc03", "Referto ECG \u2013 \u201Cnella norma\u201D"}},
-                                       {{"n", 42},
-                                        {"Paziente", "Zo\u00EB D'Amico"},
-                                        {"Allergie", "polline, acari; \u00ABgraminacee\u00BB"},
-                                        {"Ricontatta", "No"}},
-                                       {{"Paziente", "Ilaria Per\u00EC"}},
+                                       CardOf(kPatientRequired,
+                                              {{"Paziente", "Nicol\u00F2 Cant\u00F9"},
+                                               {"DataNasc", "03/09/1961"},
+                                               {"ComuneNasc", "Forl\u00EC"},
+                                               {"ProvNasc", "FC"},
+                                               {"Email", "n.cantu@example.it"},
+                                               {"Note", "Visita privata: 80 \u20AC pi\u00F9 IVA"},
+                                               {"Ricontatta", "S\u00EC"},
+                                               {"Desc03", "Referto ECG \u2013 \u201Cnella norma\u201D"}}),
+                                       CardOf(kPatientRequired,
+                                              {{"n", 42},
+                                               {"Paziente", "Zo\u00EB D'Amico"},
+                                               {"Allergie", "polline, acari; \u00ABgraminacee\u00BB"},
+                                               {"Ricontatta", "No"}}),
+                                       CardOf(kPatientRequired, {{"Paziente", "Ilaria Per\u00EC"}, {"Ricontatta", "No"}}),
                                    });
 }
 
 TEST(ArchiveTool, CertificatesSurviveDumpAppendDump) {
     ExpectRoundTrip<CertificateLayout>("certificates",
                                        {
-                                           {{"StudioDent", "Studio Medico Citt\u00E0 Alta"},
-                                            {"IndirizzoDent", "Via Garibaldi 12"},
-                                            {"CittaDent", "Bergamo"},
-                                            {"ProvDent", "BG"},
-                                            {"Libero", "Onorario: 50 \u20AC (esente IVA)"},
-                                            {"Medico", "Dott. Mos\u00E8 Luc\u00E0"},
-                                            {"Paziente", "Nicol\u00F2 Cant\u00F9"},
-                                            {"Data", "12/03/2026"},
-                                            {"Completato", "S\u00EC"}},
-                                           {{"Paziente", "Zo\u00EB D'Amico"},
-                                            {"LuogoNasc", "Patern\u00F2 (CT)"},
-                                            {"Completato", "No"}},
+                                           CardOf(kCertificateRequired,
+                                                  {{"ProvDent", "BG"},
+                                                   {"Libero", "Onorario: 50 \u20AC (esente IVA)"},
+                                                   {"Paziente", "Nicol\u00F2 Cant\u00F9"},
+                                                   {"Completato", "S\u00EC"}}),
+                                           CardOf(kCertificateRequired, {{"Completato", "No"}}),
                                        });
 }
 
-TEST(ArchiveTool, AppendCutsLongTextsAsTheProgramDoes) {
+// With --cut, what does not fit is stored as the card window's save stores it, and counted.
+TEST(ArchiveTool, AppendWithCutStoresAsTheProgramDoesAndCounts) {
     struct Case {
-        std::string_view fileName;
         std::string field;
         std::string given;
         std::string stored;
+        std::string counted;
     };
     std::string euros;
     for (int i = 0; i < 251; ++i) euros += "\u20AC";
     const Case cases[] = {
-        {"Pazienti.pro", "Paziente", "  " + std::string(49, 'a') + "\u00E8\u00E8\u00E8",
-         std::string(49, 'a') + "\u00E8"},
-        {"Pazienti.pro", "CapRes", "201210", "20121"},
-        {"Pazienti.pro", "Ricontatta", "S\u00EC!", "S\u00EC"},
-        {"Certificati.pro", "Data", "12/03/2026 ore 10", "12/03/2026"},
-        {"Certificati.pro", "Completato", "Nooo", "No"},
-        {"Certificati.pro", "StudioDent", euros, euros.substr(0, euros.size() - 3)},
+        {"Paziente", "  " + std::string(49, 'a') + "\u00E8\u00E8\u00E8", std::string(49, 'a') + "\u00E8",
+         "values cut to their field: 1, values with characters changed: 0\n"},
+        {"CapRes", "201210", "20121", "values cut to their field: 1, values with characters changed: 0\n"},
+        {"Note", euros, euros.substr(0, euros.size() - 3),
+         "values cut to their field: 1, values with characters changed: 0\n"},
+        {"Note", "Terapia \u4E2D\u6587", "Terapia ??", "values cut to their field: 0, values with characters changed: 1\n"},
+        {"Ricontatta", "  S\u00EC ", "S\u00EC", "values cut to their field: 0, values with characters changed: 0\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.field + " " + c.given);
         TempFolder folder;
-        const std::string file = (folder / c.fileName).string();
-        ASSERT_EQ(RunArchiveTool({"append", file}, Json{{c.field, c.given}}.dump() + "\n").status,
-                  0);
+        const std::string file = (folder / "Pazienti.pro").string();
+        const Json plain = CardOf(kPatientRequired, {{"Paziente", "Rossi Mario"}, {"Ricontatta", "No"}});
+        const Json card = CardOf(plain, {{c.field, c.given}});
+        const ToolRun appended = RunArchiveTool({"--cut", "append", file}, card.dump() + "\n");
+        ASSERT_EQ(appended.status, 0) << appended.err;
+        EXPECT_EQ(appended.out, "appended 1 records: 1 to 1\n" + c.counted);
         const ToolRun dumped = RunArchiveTool({"dump", file});
         ASSERT_EQ(dumped.status, 0) << dumped.err;
         const std::vector<Json> records = ParseLines(dumped.out);
         ASSERT_EQ(records.size(), 1u);
-        EXPECT_EQ(records[0][c.field], c.stored) << c.field;
+        EXPECT_EQ(records[0][c.field], c.stored);
     }
 }
 

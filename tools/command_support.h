@@ -12,8 +12,8 @@ namespace brevano::tool {
 // Writes "brevano-archive: FILE: message".
 void ReportProblem(std::ostream& err, const std::filesystem::path& file, std::string_view message);
 
-// Opening an archive creates it, so commands that only look check first; false (and the
-// message) when the file is not there.
+// For commands that only look: false (and the message) when the file is not there or is no
+// file, said more plainly than a failed opening would say it.
 bool ReportUnlessExisting(std::ostream& err, const std::filesystem::path& file);
 
 // The archive failure, described; the exit status that goes with it.

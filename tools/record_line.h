@@ -36,13 +36,6 @@ using RecordLine = std::variant<CheckedRecord<Layout>, std::string>;
 
 namespace detail {
 
-// Until the codec says itself whether the stored text differs from the given one.
-inline std::string Utf8ToWindows1252(std::string_view utf8, bool& changed) {
-    std::string stored = brevano::Utf8ToWindows1252(utf8);
-    changed = Windows1252ToUtf8(stored) != utf8;
-    return stored;
-}
-
 // Reads the line as events rather than building a document: only a flat object of texts is
 // wanted, so anything nested stops the reading at once, however deep it goes.
 template <typename Layout>

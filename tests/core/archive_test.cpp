@@ -8,6 +8,7 @@
 
 #include "core/certificate_archive.h"
 #include "core/patient_archive.h"
+#include "core/record_file.h"
 #include "support/temp_folder.h"
 #include "support/write_failures.h"
 
@@ -253,6 +254,43 @@ TEST(PatientArchive, FailedAppendReportsWriteAndKeepsTheFile) {
     EXPECT_EQ(after.substr(0, 4436), before);
     auto reread = OpenPatientArchive(folder.path(), ArchiveAccess::Read);
     EXPECT_EQ(*PatientRecordCount(*reread), 1);
+}
+
+TEST(RecordFile, AppendOfSeveralRecordsGoesOverAPartialTailAtOnce) {
+    TempFolder folder;
+    AppendCard(folder.path(), "Uno");
+    WriteBytes(folder / "Pazienti.pro", ReadBytes(folder / "Pazienti.pro") + std::string(1000, 'Z'));
+    std::string run;
+    for (const std::string name : {"Due", "Tre", "Quattro"}) {
+        const TSchedaPaziente card = Card(name);
+        run.append(card.Bytes().begin(), card.Bytes().end());
+    }
+    auto file = RecordFile::Open(folder / "Pazienti.pro", TSchedaPaziente::kSize, ArchiveAccess::Write);
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(*file->Append(run), 2);
+    EXPECT_EQ(file->Append(std::string_view(run).substr(1)).failure(), ArchiveFailure::Write) << "not whole records";
+    ASSERT_TRUE(file->Close().ok());
+    const std::string bytes = ReadBytes(folder / "Pazienti.pro");
+    ASSERT_EQ(bytes.size(), 4u * 4436);
+    EXPECT_EQ(bytes.substr(4436), run);
+}
+
+TEST(RecordFile, ReadExistingLooksIntoAWriteProtectedFileAndCreatesNothing) {
+    TempFolder folder;
+    EXPECT_EQ(RecordFile::Open(folder / "Pazienti.pro", 4436, ArchiveAccess::ReadExisting).failure(),
+              ArchiveFailure::Open);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Pazienti.pro"));
+
+    AppendCard(folder.path(), "Uno");
+    std::filesystem::permissions(folder / "Pazienti.pro", std::filesystem::perms::owner_read |
+                                                          std::filesystem::perms::group_read |
+                                                          std::filesystem::perms::others_read);
+    EXPECT_TRUE(test::RunInReadOnlyFolder(folder.path(), [&] {
+        auto file = RecordFile::Open(folder / "Pazienti.pro", 4436, ArchiveAccess::ReadExisting);
+        if (!file.ok() || !file->Count().ok() || *file->Count() != 1) return false;
+        const TSchedaPaziente card = Card("Due");
+        return file->Append(card.Bytes()).failure() == ArchiveFailure::Write && file->Close().ok();
+    }));
 }
 
 TEST(CertificateArchive, StoresCardsOf1975Bytes) {

@@ -164,7 +164,9 @@ TEST(ArchiveTool, AppendWithCutStoresAsTheProgramDoesAndCounts) {
         {"Note", euros, euros.substr(0, euros.size() - 3),
          "values cut to their field: 1, values with characters changed: 0\n"},
         {"Note", "Terapia \u4E2D\u6587", "Terapia ??", "values cut to their field: 0, values with characters changed: 1\n"},
-        {"Ricontatta", "  S\u00EC ", "S\u00EC", "values cut to their field: 0, values with characters changed: 0\n"},
+        {"Note", "\u0218tefan \u0141ukasz", "Stefan Lukasz",
+         "values cut to their field: 0, values with characters changed: 1\n"},
+        {"Ricontatta", "  Si\u0300 ", "S\u00EC", "values cut to their field: 0, values with characters changed: 0\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field + " " + c.given);

@@ -31,6 +31,7 @@ class ExportAnswers final : public Host {
     void ShowPlainMessage(QWidget*, const QString&) override { ++failures; }
     void Open(const QString&) override {}
     QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
     bool RunPrintDialog(QWidget*, QPrinter&) override { return false; }
     int ShowModal(QDialog&) override { return 0; }
     QDateTime Now() const override { return {}; }

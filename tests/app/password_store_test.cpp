@@ -82,24 +82,25 @@ TEST(PasswordStore, UnreadableValuesAreReadingFailures) {
     }
 }
 
-// A real hash of ours with its cost parameters replaced.
-std::string WithCosts(const std::string& costs) {
-    TempFolder folder;
-    EXPECT_TRUE(StorePassword(folder.path(), "x"));
-    const std::string file = ReadBytes(folder / "unins000.dll");
-    const std::size_t start = file.find("$m=") + 1;
-    return file.substr(0, start) + costs + file.substr(file.find('$', start));
+// The password file the build laid, its hash's cost parameters replaced: nothing hashed here.
+std::string LaidFileWithCosts(const std::string& costs) {
+    static const std::string laid = ReadBytes(BREVANO_PASSWORD_FILE);
+    const std::size_t start = laid.find("$m=") + 1;
+    return laid.substr(0, start) + costs + laid.substr(laid.find('$', start));
 }
 
+// A reading failure, not a mismatch: the costs are refused before Argon2 would run with them.
 TEST(PasswordStore, HashesCostingFarMoreThanOursAreReadingFailures) {
     TempFolder folder;
     for (const char* costs : {"m=1048577,t=2,p=1", "m=65536,t=11,p=1", "m=65536,t=2,p=9", "m=4194304,t=2,p=1",
                               "m=65536,t=4294967295,p=1", "m=65536,t=-1,p=1", "m=65536,p=1,t=2"}) {
-        WriteBytes(folder / "unins000.dll", WithCosts(costs));
-        EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::ReadFailure) << costs;
+        WriteBytes(folder / "unins000.dll", LaidFileWithCosts(costs));
+        EXPECT_EQ(CheckPassword(folder.path(), installation::kInitialPassword, LegacyUpgrade::Yes),
+                  PasswordCheck::ReadFailure)
+            << costs;
     }
-    WriteBytes(folder / "unins000.dll", WithCosts("m=65536,t=2,p=1"));
-    EXPECT_EQ(CheckPassword(folder.path(), "x", LegacyUpgrade::Yes), PasswordCheck::Match);
+    WriteBytes(folder / "unins000.dll", LaidFileWithCosts("m=65536,t=2,p=1"));
+    EXPECT_EQ(CheckPassword(folder.path(), installation::kInitialPassword, LegacyUpgrade::Yes), PasswordCheck::Match);
 }
 
 TEST(PasswordStore, AFifoInThePasswordFilesPlaceIsAReadingFailureAtOnce) {

@@ -44,7 +44,7 @@ TfrmAvvio::TfrmAvvio(Host& host, QWidget* parent) : QWidget(parent), host_(host)
     setObjectName(QStringLiteral("frmAvvio"));
     FormCreate();
     QWidget* container = SetUpMaximizedWindow(this, QStringLiteral(" Brevano"), QSize(1016, 713), QSize(995, 692));
-    setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
+    SetProgramIcon(this);
     for (const Rectangle& rectangle : kRectangles) {
         AddWhiteRectangle(container, QString::fromUtf8(rectangle.name), rectangle.geometry);
     }

@@ -24,9 +24,9 @@ struct FieldRow {
 };
 
 constexpr std::array<FieldRow, 3> kRows = {{
-    {"Vecchia password:", "lblRigo05", "txtPasswordOld", 172},
-    {"Nuova password:", "lblRigo06", "txtPasswordNew", 236},
-    {"Conferma nuova password:", "lblRigo07", "txtConferma", 300},
+    {"Vecchia password:", "lblRigo05", "txtPasswordOld", 168},
+    {"Nuova password:", "lblRigo06", "txtPasswordNew", 224},
+    {"Conferma nuova password:", "lblRigo07", "txtConferma", 280},
 }};
 
 }  // namespace
@@ -34,19 +34,20 @@ constexpr std::array<FieldRow, 3> kRows = {{
 TfrmCambiaPassword::TfrmCambiaPassword(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("frmCambiaPassword"));
     SetUpFixedWindow(this, QStringLiteral(" Cambia password"), QSize(411, 418));
+    SetProgramIcon(this);
     QWidget* container = Place(new QWidget(this), QStringLiteral("panContainer"), QRect(8, 8, 395, 402));
     AddGradientBand(container, QStringLiteral("shpSfondo"), QRect(0, 0, 395, 160));
     Place(new Picture(QStringLiteral(":/art/change_password_logo.svg"), container), QStringLiteral("imgLogo"),
           QRect(21, 6, 353, 148));
-    AddGradientBand(container, QStringLiteral("shpTitolo"), QRect(0, 164, 395, 190));
+    AddGradientBand(container, QStringLiteral("shpTitolo"), QRect(0, 164, 395, 176));
 
     std::array<QLineEdit*, 3> fields{};
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const FieldRow& row = kRows[i];
         QLabel* label = Place(new QLabel(QString::fromUtf8(row.label), container), QString::fromUtf8(row.labelName),
-                              QRect(24, row.top, 347, 20));
+                              QRect(20, row.top, 355, 18));
         label->setFont(LabelFont());
-        fields[i] = AddPasswordField(container, QString::fromUtf8(row.fieldName), QRect(24, row.top + 22, 347, 34));
+        fields[i] = AddPasswordField(container, QString::fromUtf8(row.fieldName), QRect(20, row.top + 20, 355, 32));
         fields[i]->setFont(PasswordFieldFont(14));
         label->setBuddy(fields[i]);
         connect(fields[i], &QLineEdit::textChanged, this, &TfrmCambiaPassword::FieldsChange);
@@ -57,8 +58,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(Host& host, QWidget* parent) : QWidget(pa
     txtConferma_ = fields[2];
     InstallReturnChain(std::array<QWidget*, 3>{txtPasswordOld_, txtPasswordNew_, txtConferma_});
 
-    cmdEsci_ = AddCommandButton(container, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"), QRect(24, 360, 120, 34));
-    cmdOK_ = AddCommandButton(container, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(251, 360, 120, 34));
+    const BottomButtons buttons = AddBottomButtons(container, QStringLiteral("cmdEsci"), QStringLiteral("Chiudi"),
+                                                   QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdEsci_ = buttons.left;
+    cmdOK_ = buttons.right;
     cmdOK_->setEnabled(false);
     connect(cmdOK_, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdOKClick);
     connect(cmdEsci_, &QPushButton::clicked, this, &TfrmCambiaPassword::cmdEsciClick);

@@ -19,6 +19,7 @@ namespace brevano {
 TfrmPassword::TfrmPassword(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
     setObjectName(QStringLiteral("frmPassword"));
     SetUpFixedWindow(this, QStringLiteral(" Brevano - Autenticazione"), QSize(388, 405));
+    SetProgramIcon(this);
     QWidget* container = Place(new QWidget(this), QStringLiteral("panContainer"), QRect(8, 8, 372, 389));
     AddGradientBand(container, QStringLiteral("shpSfondo"), QRect(0, 0, 372, 178));
     Place(new Picture(QStringLiteral(":/art/password_logo.svg"), container), QStringLiteral("imgLogo"),
@@ -32,9 +33,10 @@ TfrmPassword::TfrmPassword(Host& host, QWidget* parent) : QWidget(parent), host_
     txtPassword_->setFont(PasswordFieldFont(14));
     cmdOK_ = AddCommandButton(container, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(280, 238, 72, 38));
     cmdOK_->setEnabled(false);
-    cmdEsci_ = AddCommandButton(container, QStringLiteral("cmdEsci"), QStringLiteral("Esci"), QRect(20, 336, 120, 36));
-    btnCambiaPassword_ = AddCommandButton(container, QStringLiteral("btnCambiaPassword"),
-                                          QStringLiteral("Cambia password"), QRect(192, 336, 160, 36));
+    const BottomButtons buttons = AddBottomButtons(container, QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
+                                                   QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
+    cmdEsci_ = buttons.left;
+    btnCambiaPassword_ = buttons.right;
 
     connect(txtPassword_, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     connect(cmdOK_, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);

@@ -6,6 +6,15 @@
 #include "ui/window_look.h"
 
 namespace brevano {
+namespace {
+
+constexpr int kSideMargin = 20;
+constexpr int kBottomMargin = 17;
+constexpr int kButtonHeight = 36;
+constexpr int kLeftButtonWidth = 120;
+constexpr int kRightButtonWidth = 160;  // wide enough for "Cambia password"
+
+}  // namespace
 
 QWidget* AddGradientBand(QWidget* parent, const QString& name, const QRect& geometry) {
     auto* band = Place(new QWidget(parent), name, geometry);
@@ -28,6 +37,15 @@ QFont PasswordFieldFont(int pointSize) {
     QFont font(QStringLiteral("Verdana"), pointSize);
     font.setBold(true);
     return font;
+}
+
+BottomButtons AddBottomButtons(QWidget* container, const QString& leftName, const QString& leftText,
+                               const QString& rightName, const QString& rightText) {
+    const int top = container->height() - kBottomMargin - kButtonHeight;
+    return {AddCommandButton(container, leftName, leftText, QRect(kSideMargin, top, kLeftButtonWidth, kButtonHeight)),
+            AddCommandButton(container, rightName, rightText,
+                             QRect(container->width() - kSideMargin - kRightButtonWidth, top, kRightButtonWidth,
+                                   kButtonHeight))};
 }
 
 }  // namespace brevano

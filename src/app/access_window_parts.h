@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace brevano {
@@ -17,5 +18,15 @@ QWidget* AddGradientBand(QWidget* parent, const QString& name, const QRect& geom
 QLineEdit* AddPasswordField(QWidget* parent, const QString& name, const QRect& geometry);
 
 QFont PasswordFieldFont(int pointSize);
+
+struct BottomButtons {
+    QPushButton* left;
+    QPushButton* right;
+};
+
+// The two buttons along the bottom of a password window's container, the same size and at the
+// same distance from its edges in both windows.
+BottomButtons AddBottomButtons(QWidget* container, const QString& leftName, const QString& leftText,
+                               const QString& rightName, const QString& rightText);
 
 }  // namespace brevano

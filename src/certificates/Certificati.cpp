@@ -44,7 +44,7 @@ TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent),
     setObjectName(QStringLiteral("frmCertificati"));
     QWidget* container = SetUpMaximizedWindow(this, QStringLiteral(" Brevano - Emissione Certificati"),
                                               QSize(1016, 713), QSize(994, 692));
-    setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
+    SetProgramIcon(this);
     controls_ = BuildCertificateCard(this, container);
 
     const std::array<std::pair<const char*, Handler>, 15> handlers = {{

@@ -46,7 +46,7 @@ TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(h
     setObjectName(QStringLiteral("frmClienti"));
     QWidget* container =
         SetUpMaximizedWindow(this, QStringLiteral(" Brevano - Archivio Pazienti"), QSize(1016, 713), QSize(995, 692));
-    setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg")));
+    SetProgramIcon(this);
     controls_ = BuildPatientCard(this, container);
 
     const std::array<std::pair<const char*, Handler>, 21> handlers = {{

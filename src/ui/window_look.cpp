@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGridLayout>
+#include <QIcon>
 #include <QScreen>
 #include <QLinearGradient>
 #include <QPalette>
@@ -51,6 +52,8 @@ QWidget* SetUpMaximizedWindow(QWidget* window, const QString& caption, const QSi
     layout->addWidget(container, 0, 0, Qt::AlignCenter);
     return container;
 }
+
+void SetProgramIcon(QWidget* window) { window->setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg"))); }
 
 void CenterWindow(QWidget* window, const QWidget* anchor) {
     const QRect area = anchor ? anchor->frameGeometry() : window->screen()->availableGeometry();

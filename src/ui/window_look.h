@@ -33,6 +33,9 @@ void SetUpFixedWindow(QWidget* window, const QString& caption, const QSize& clie
 QWidget* SetUpMaximizedWindow(QWidget* window, const QString& caption, const QSize& clientSize,
                               const QSize& containerSize);
 
+// The program's icon on a window that stands on its own; task windows take their owner's.
+void SetProgramIcon(QWidget* window);
+
 // Moves window to the middle of its screen (or of anchor, when given).
 void CenterWindow(QWidget* window, const QWidget* anchor = nullptr);
 

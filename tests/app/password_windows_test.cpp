@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "app/Avvio.h"
 #include "app/CambiaPassword.h"
 #include "app/Crypt.h"
 #include "app/Password.h"
@@ -190,6 +191,45 @@ TEST_F(ChangePasswordTest, UnreadableStoredValueIsAChangeFailure) {
               "Attenzione: si è verificato un errore durante la procedura di modifica della password. Si consiglia "
               "di reinstallare il software.");
     EXPECT_TRUE(window.isVisible());
+}
+
+// Where a button sits in its window: its distance from the nearer side edge and from the bottom
+// edge, and its size.
+struct ButtonPlace {
+    int side;
+    int bottom;
+    QSize size;
+    bool operator==(const ButtonPlace&) const = default;
+};
+
+void PrintTo(const ButtonPlace& place, std::ostream* out) {
+    *out << "side " << place.side << ", bottom " << place.bottom << ", " << place.size.width() << " x "
+         << place.size.height();
+}
+
+ButtonPlace PlaceIn(const QWidget& window, const char* name) {
+    const auto& button = Find<QPushButton>(window, name);
+    const QRect box(button.mapTo(&window, QPoint(0, 0)), button.size());
+    return {std::min(box.left(), window.width() - 1 - box.right()), window.height() - 1 - box.bottom(), box.size()};
+}
+
+bool SameIcon(const QWidget& window, const QWidget& other) {
+    const QImage icon = window.windowIcon().pixmap(QSize(32, 32)).toImage();
+    return !icon.isNull() && icon == other.windowIcon().pixmap(QSize(32, 32)).toImage();
+}
+
+TEST(PasswordWindowsLook, CarryTheProgramIconAndTheirBottomButtonsSitAlike) {
+    test::TempFolder folder;
+    test::ScriptedHost host(folder.path());
+    TfrmPassword password(host);
+    TfrmCambiaPassword change(host);
+    TfrmAvvio launcher(host);
+
+    EXPECT_TRUE(SameIcon(password, launcher));
+    EXPECT_TRUE(SameIcon(change, launcher));
+
+    EXPECT_EQ(PlaceIn(change, "cmdEsci"), PlaceIn(password, "cmdEsci")) << "Chiudi and Esci";
+    EXPECT_EQ(PlaceIn(change, "cmdOK"), PlaceIn(password, "btnCambiaPassword")) << "OK and Cambia password";
 }
 
 }  // namespace

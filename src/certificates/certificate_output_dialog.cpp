@@ -19,9 +19,9 @@ CertificateOutputDialog::CertificateOutputDialog(Host& host, const CertificateTe
     FormCreate();
     SetUpFixedWindow(this, texts.caption, QSize(362, 287));
     QWidget* panel = AddListPanel(this, QStringLiteral("panSpiegazione"), QRect(10, 10, 342, 215));
-    Place(new Picture(texts.artwork, panel), QStringLiteral("icoSpiegazione"), QRect(14, 14, 48, 48));
+    Place(new Picture(texts.artwork, panel), QStringLiteral("icoSpiegazione"), QRect(14, 14, 314, 40));
     auto* explanation =
-        Place(new QLabel(texts.explanation, panel), QStringLiteral("lblSpiegazione"), QRect(74, 12, 256, 190));
+        Place(new QLabel(texts.explanation, panel), QStringLiteral("lblSpiegazione"), QRect(14, 66, 314, 136));
     explanation->setFont(QFont(QStringLiteral("Verdana"), 10));
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);

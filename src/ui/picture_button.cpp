@@ -23,7 +23,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     if (underMouse() && !isDown()) painter.fillRect(rect(), QColor(255, 255, 255, 28));
 }
 
-Picture::Picture(const QString& artwork, QWidget* parent) : QWidget(parent), renderer_(artwork) {}
+Picture::Picture(const QString& artwork, QWidget* parent) : QWidget(parent), renderer_(artwork) {
+    renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
+}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);

@@ -22,7 +22,7 @@ private:
     QSvgRenderer renderer_;
 };
 
-// A picture that does nothing when clicked.
+// A picture that does nothing when clicked, scaled to fit its box without distortion and centred.
 class Picture final : public QWidget {
     Q_OBJECT
 public:

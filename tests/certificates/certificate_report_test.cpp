@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <functional>
 #include <map>
 
@@ -262,21 +263,51 @@ class CertificateDialogTest : public testing::Test {
     CertificateTexts texts;
 };
 
-TEST_F(CertificateDialogTest, TheTwoDialogsShowTheirCaptionsAndButtons) {
+// The part of image that is not the white of the panel behind it.
+QRect DrawnExtent(const QImage& image) {
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (std::min({colour.red(), colour.green(), colour.blue()}) < 245) extent |= QRect(x, y, 1, 1);
+        }
+    }
+    return extent;
+}
+
+// The picture is scaled to fit its box without distortion and centred in it.
+void ExpectPictureKeepsItsProportions(QDialog& dialog, const char* artwork) {
+    test::ShowActive(dialog);
+    const auto& box = Find<QWidget>(dialog, "icoSpiegazione");
+    const QRect extent = DrawnExtent(dialog.grab(QRect(box.mapTo(&dialog, QPoint(0, 0)), box.size())).toImage());
+    ASSERT_FALSE(extent.isEmpty()) << artwork;
+    const QSizeF size = QSvgRenderer(QString::fromLatin1(artwork)).viewBoxF().size();
+    const double ratio = size.width() / size.height();
+    EXPECT_NEAR(double(extent.width()) / extent.height(), ratio, 0.04 * ratio)
+        << artwork << " drawn " << extent.width() << " x " << extent.height();
+    EXPECT_TRUE(extent.width() >= box.width() - 1 || extent.height() >= box.height() - 1)
+        << artwork << " fills its box in one direction";
+    EXPECT_LE(std::abs(extent.left() - (box.width() - 1 - extent.right())), 1) << artwork;
+    EXPECT_LE(std::abs(extent.top() - (box.height() - 1 - extent.bottom())), 1) << artwork;
+}
+
+TEST_F(CertificateDialogTest, TheTwoDialogsShowTheirCaptionsButtonsAndPicture) {
     TfrmStampaCertificato print(host, texts);
     TfrmMenuPrescrizioni preview(host, texts);
     const struct {
         QDialog& dialog;
         const char* caption;
         const char* action;
-    } dialogs[] = {{print, " Stampa certificato medico", "Stampa"},
-                   {preview, " Anteprima di stampa", "Mostra anteprima"}};
+        const char* artwork;
+    } dialogs[] = {{print, " Stampa certificato medico", "Stampa", ":/art/cert_stampa.svg"},
+                   {preview, " Anteprima di stampa", "Mostra anteprima", ":/art/cert_anteprima.svg"}};
     for (const auto& d : dialogs) {
         EXPECT_EQ(d.dialog.windowTitle(), d.caption);
         EXPECT_EQ(d.dialog.size(), QSize(362, 287));
         EXPECT_EQ(Find<QPushButton>(d.dialog, "btnStampa").text(), d.action);
         EXPECT_EQ(Find<QPushButton>(d.dialog, "btnAnnulla").text(), "Annulla");
         EXPECT_LT(Find<QPushButton>(d.dialog, "btnAnnulla").x(), Find<QPushButton>(d.dialog, "btnStampa").x());
+        ExpectPictureKeepsItsProportions(d.dialog, d.artwork);
     }
 }
 

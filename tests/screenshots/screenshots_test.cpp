@@ -192,7 +192,7 @@ const Shot kShots[] = {
          auto window = std::make_unique<TfrmGuida>(host);
          window->ShowPage(HelpTopic::Overview);
          return std::unique_ptr<QWidget>(std::move(window));
-     }, {672, 594}},  // shown at 676 x 598 with the offscreen platform's frame
+     }, {670, 572}},
     {"information", Make<TfrmInfo>, {473, 579}},
     {"splash", Make<TfrmSplash>, {661, 467}},
     {"cod_fisc", [](Host& host) {

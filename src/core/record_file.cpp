@@ -10,7 +10,10 @@ constexpr std::chrono::milliseconds kLockRetryPause{10};
 
 // A writer first takes the writer's turn, through which every reader must pass to reach the
 // access lock: readers that keep coming cannot keep a waiting writer out, it gets in as soon
-// as the blocks being read are copied.
+// as the blocks being read are copied. A reader lets the turn go before it asks for access,
+// holding it for one call only: where every lock call is a slow round trip (a network share),
+// a few scanning readers would otherwise hold it nearly all the time and a writer would wait
+// for seconds to find it free.
 ArchiveStatus LockAccess(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait) {
     using LockByte = NativeFile::LockByte;
     const auto deadline = std::chrono::steady_clock::now() + wait;
@@ -27,8 +30,9 @@ ArchiveStatus LockAccess(NativeFile& file, NativeFile::LockKind kind, std::chron
         }
     };
     if (ArchiveStatus turn = take(LockByte::WriterTurn); !turn) return turn;
+    if (kind == NativeFile::LockKind::Shared) (void)file.Unlock(LockByte::WriterTurn);
     ArchiveStatus access = take(LockByte::Access);
-    (void)file.Unlock(LockByte::WriterTurn);
+    if (kind == NativeFile::LockKind::Exclusive) (void)file.Unlock(LockByte::WriterTurn);
     return access;
 }
 

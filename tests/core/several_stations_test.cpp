@@ -51,9 +51,6 @@ TEST(SeveralStations, ConcurrentAppendsLoseNothingAndScansSeeWholeCards) {
     }
 }
 
-// Not under wine: there every lock call of every station is a round trip to one server
-// process, which four scanning stations keep too busy for the save to be served in time.
-#ifndef _WIN32
 void WaitForFile(const std::filesystem::path& file) {
     while (!std::filesystem::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
@@ -94,7 +91,6 @@ TEST(SeveralStations, SavesSucceedBesideStationsThatKeepScanning) {
     }).ok());
     EXPECT_EQ(saved, kSaves);
 }
-#endif
 
 }  // namespace
 }  // namespace brevano

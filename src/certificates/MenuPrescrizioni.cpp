@@ -15,12 +15,15 @@ TfrmMenuPrescrizioni::TfrmMenuPrescrizioni(Host& host, const CertificateTextSour
                                QStringLiteral(":/art/cert_anteprima.svg"),
                                QStringLiteral("L'operazione mostra in anteprima i dati che compariranno nella stampa."
                                               "\n\nPremere Mostra anteprima per visualizzare il documento sullo "
-                                              "schermo prima di stamparlo su carta.")},
+                                              "schermo prima di stamparlo su carta."),
+                               QStringLiteral("Attenzione: la visualizzazione dell'anteprima di stampa del certificato "
+                                              "medico non è andata a buon fine.\n\r\n\rSi consiglia di controllare "
+                                              "le impostazioni della stampante.")},
                               owner) {
     setObjectName(QStringLiteral("frmMenuPrescrizioni"));
 }
 
 // Waits until the preview window is closed.
-void TfrmMenuPrescrizioni::Output(const Report& prepared) { PreviewReport(host_, this, prepared); }
+bool TfrmMenuPrescrizioni::Output(const Report& prepared) { return PreviewReport(host_, this, prepared).done; }
 
 }  // namespace brevano

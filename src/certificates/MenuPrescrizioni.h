@@ -14,7 +14,7 @@ class TfrmMenuPrescrizioni final : public CertificateOutputDialog {
     TfrmMenuPrescrizioni(Host& host, const CertificateTextSource& window, QWidget* owner = nullptr);
 
   protected:
-    void Output(const Report& prepared) override;
+    bool Output(const Report& prepared) override;
 
   private:
     TfrmMenuPrescrizioni(Host& host, const CertificateTextSource* window, QWidget* owner);

@@ -3,13 +3,6 @@
 #include "ui/report_output.h"
 
 namespace brevano {
-namespace {
-
-const QString kPrintFailed = QStringLiteral(
-    "Attenzione: la stampa del certificato medico non è andata a buon fine.\n\r\n\r"
-    "Si consiglia di controllare le impostazioni della stampante.");
-
-}  // namespace
 
 TfrmStampaCertificato::TfrmStampaCertificato(Host& host, QWidget* owner)
     : TfrmStampaCertificato(host, nullptr, owner) {}
@@ -23,14 +16,14 @@ TfrmStampaCertificato::TfrmStampaCertificato(Host& host, const CertificateTextSo
                                QStringLiteral(":/art/cert_stampa.svg"),
                                QStringLiteral("L'operazione stampa su carta il documento con i dati inseriti nei campi "
                                               "di testo.\n\nPremere Stampa per avviare la stampa oppure Annulla per "
-                                              "rinunciare.")},
+                                              "rinunciare."),
+                               QStringLiteral("Attenzione: la stampa del certificato medico non è andata a buon fine."
+                                              "\n\r\n\rSi consiglia di controllare le impostazioni della stampante.")},
                               owner) {
     setObjectName(QStringLiteral("frmStampaCertificato"));
 }
 
 // Cancelling the print dialog prints nothing and says nothing.
-void TfrmStampaCertificato::Output(const Report& prepared) {
-    if (!PrintReport(host_, this, prepared).done) host_.ShowWarning(this, kPrintFailed);
-}
+bool TfrmStampaCertificato::Output(const Report& prepared) { return PrintReport(host_, this, prepared).done; }
 
 }  // namespace brevano

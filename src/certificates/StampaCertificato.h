@@ -14,7 +14,7 @@ class TfrmStampaCertificato final : public CertificateOutputDialog {
     TfrmStampaCertificato(Host& host, const CertificateTextSource& window, QWidget* owner = nullptr);
 
   protected:
-    void Output(const Report& prepared) override;
+    bool Output(const Report& prepared) override;
 
   private:
     TfrmStampaCertificato(Host& host, const CertificateTextSource* window, QWidget* owner);

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
+#include <exception>
 
 #include "certificates/certificate_report.h"
 #include "ui/formats.h"
@@ -15,7 +16,7 @@ namespace brevano {
 
 CertificateOutputDialog::CertificateOutputDialog(Host& host, const CertificateTextSource* window,
                                                  const CertificateOutputTexts& texts, QWidget* owner)
-    : QDialog(owner), host_(host), window_(window), repScheda_(MakeCertificateReport()) {
+    : QDialog(owner), host_(host), window_(window), repScheda_(MakeCertificateReport()), failure_(texts.failure) {
     FormCreate();
     SetUpFixedWindow(this, texts.caption, QSize(362, 287));
     QWidget* panel = AddListPanel(this, QStringLiteral("panSpiegazione"), QRect(10, 10, 342, 215));
@@ -39,12 +40,20 @@ void CertificateOutputDialog::showEvent(QShowEvent* event) {
 }
 
 void CertificateOutputDialog::btnStampaClick() {
-    if (window_) {
+    if (window_ && !FillPrepareAndOutput()) host_.ShowWarning(this, failure_);
+    accept();
+}
+
+// Whatever goes wrong on the way (a memory shortage, a window that cannot be made) stops the
+// action with the dialog's own warning instead of ending the program.
+bool CertificateOutputDialog::FillPrepareAndOutput() {
+    try {
         FillCertificateReport(repScheda_, *window_);
         repScheda_.Prepare(PrintVariables(host_));
-        Output(repScheda_);
+        return Output(repScheda_);
+    } catch (const std::exception&) {
+        return false;
     }
-    accept();
 }
 
 }  // namespace brevano

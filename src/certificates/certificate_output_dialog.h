@@ -18,6 +18,7 @@ struct CertificateOutputTexts {
     QString action;   // the action button's text
     QString artwork;  // the icon beside the explanation
     QString explanation;
+    QString failure;  // the warning when filling, preparing or the action fails
 };
 
 class CertificateOutputDialog : public QDialog {
@@ -30,17 +31,20 @@ class CertificateOutputDialog : public QDialog {
 
     void showEvent(QShowEvent* event) override;
 
-    // The action on the report, portrait, filled and prepared.
-    virtual void Output(const Report& prepared) = 0;
+    // The action on the report, portrait, filled and prepared; false when it failed. Cancelling
+    // along the way is no failure.
+    virtual bool Output(const Report& prepared) = 0;
 
     Host& host_;
 
   private:
     void FormCreate();
     void btnStampaClick();
+    bool FillPrepareAndOutput();
 
     const CertificateTextSource* window_;
     Report repScheda_;
+    QString failure_;
     QPushButton* btnAnnulla_;
     QPushButton* btnStampa_;
 };

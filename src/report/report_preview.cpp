@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <array>
 
@@ -115,6 +116,11 @@ ReportPreview::ReportPreview(const Report& prepared, std::function<void(QWidget*
     connect(cboZoom_, &QComboBox::currentIndexChanged, this, &ReportPreview::cboZoomChange);
     connect(btnSchermoIntero_, &QPushButton::clicked, this, &ReportPreview::btnSchermoInteroClick);
     connect(btnChiudi_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void ReportPreview::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    wasShown_ = true;
 }
 
 double ReportPreview::Zoom() const { return cboZoom_->currentData().toDouble(); }

@@ -11,6 +11,7 @@
 class QComboBox;
 class QPushButton;
 class QScrollArea;
+class QShowEvent;
 
 namespace brevano {
 
@@ -21,6 +22,11 @@ class ReportPreview final : public QDialog {
     ReportPreview(const Report& prepared, std::function<void(QWidget* owner)> print, QWidget* parent = nullptr);
 
     double Zoom() const;
+    // Whether the window ever came on screen.
+    bool WasShown() const { return wasShown_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     void btnStampaClick();
@@ -28,6 +34,7 @@ class ReportPreview final : public QDialog {
     void btnSchermoInteroClick();
 
     std::function<void(QWidget*)> print_;
+    bool wasShown_ = false;
     QWidget* canvas_;
     QScrollArea* scrPagine_;
     QComboBox* cboZoom_;

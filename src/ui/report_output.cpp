@@ -23,7 +23,8 @@ void ShowPrintFailure(Host& host, QWidget* owner, const OutputOutcome& outcome) 
     host.ShowError(owner, QStringLiteral("Attenzione: la stampa non è andata a buon fine.\n\r\n\r") + outcome.reason);
 }
 
-void PreviewReport(Host& host, QWidget* owner, const Report& prepared) {
+OutputOutcome PreviewReport(Host& host, QWidget* owner, const Report& prepared) {
+    if (prepared.PreparedPages().empty()) return OutputOutcome::Failed(QStringLiteral("Il documento non ha pagine."));
     ReportPreview preview(
         prepared,
         [&](QWidget* previewWindow) {
@@ -31,6 +32,8 @@ void PreviewReport(Host& host, QWidget* owner, const Report& prepared) {
         },
         owner);
     host.ShowModal(preview);
+    if (!preview.WasShown()) return OutputOutcome::Failed(QStringLiteral("La finestra di anteprima non si è aperta."));
+    return {};
 }
 
 void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title, const QStringList& lines) {

@@ -23,7 +23,8 @@ OutputOutcome PrintReport(Host& host, QWidget* owner, const Report& prepared);
 void ShowPrintFailure(Host& host, QWidget* owner, const OutputOutcome& outcome);
 
 // The prepared report in the modal preview window; its "Stampa" prints as PrintReport does.
-void PreviewReport(Host& host, QWidget* owner, const Report& prepared);
+// Fails when there is nothing to show or the window never came on screen.
+OutputOutcome PreviewReport(Host& host, QWidget* owner, const Report& prepared);
 
 // PrintSummaryList: fills the summary report with title and lines, prepares it and prints
 // it after the print dialog; a failure shows the layer's error message.

@@ -374,6 +374,36 @@ TEST_F(CertificateDialogTest, MostraAnteprimaShowsTheFilledCertificateInThePrevi
     EXPECT_TRUE(host.messages.empty());
 }
 
+// A desktop that cannot put the preview window on screen: the modal showing comes back at once
+// without showing it, as QDialog::exec does when it cannot run, or runs out of memory.
+class HostWithoutPreviewWindow final : public test::DelegatingHost {
+  public:
+    HostWithoutPreviewWindow(test::ScriptedHost& script, std::function<int()> showing)
+        : DelegatingHost(script), showing_(std::move(showing)) {}
+    int ShowModal(QDialog&) override { return showing_(); }
+
+  private:
+    std::function<int()> showing_;
+};
+
+TEST_F(CertificateDialogTest, APreviewWindowThatCannotBeShownGivesTheWarningAndCloses) {
+    const std::function<int()> failures[] = {[] { return -1; }, []() -> int { throw std::bad_alloc(); }};
+    for (const auto& failure : failures) {
+        host.messages.clear();
+        HostWithoutPreviewWindow desktop(host, failure);
+        TfrmMenuPrescrizioni dialog(desktop, texts);
+        test::ShowActive(dialog);
+        QTest::mouseClick(&Find<QPushButton>(dialog, "btnStampa"), Qt::LeftButton);
+        EXPECT_EQ(host.messages,
+                  (std::vector<RecordedMessage>{
+                      {MessageKind::Warning,
+                       QStringLiteral("Attenzione: la visualizzazione dell'anteprima di stampa del certificato medico "
+                                      "non è andata a buon fine.\n\r\n\rSi consiglia di controllare le "
+                                      "impostazioni della stampante.")}}));
+        EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
 // A close box that a window manager draws anyway acts as "Annulla".
 TEST_F(CertificateDialogTest, AnnullaAndTheCloseBoxNeitherPrintNorShowAnything) {
     test::PrintToFileHost printing(host, test::PathText(folder / "stampa.pdf"));

@@ -6,27 +6,14 @@
 #include <QPrinter>
 #include <functional>
 
-#include "support/scripted_host.h"
+#include "support/delegating_host.h"
 
 namespace brevano::test {
 
-class PrintToFileHost final : public Host {
+class PrintToFileHost final : public DelegatingHost {
   public:
-    PrintToFileHost(ScriptedHost& script, QString printFile) : script_(script), printFile_(std::move(printFile)) {}
+    PrintToFileHost(ScriptedHost& script, QString printFile) : DelegatingHost(script), printFile_(std::move(printFile)) {}
 
-    std::filesystem::path ProgramFolder() const override { return script_.ProgramFolder(); }
-    void ShowWarning(QWidget* parent, const QString& text) override { script_.ShowWarning(parent, text); }
-    void ShowInformation(QWidget* parent, const QString& text) override { script_.ShowInformation(parent, text); }
-    void ShowError(QWidget* parent, const QString& text) override { script_.ShowError(parent, text); }
-    bool AskYesNo(QWidget* parent, const QString& text) override { return script_.AskYesNo(parent, text); }
-    void ShowPlainMessage(QWidget* parent, const QString& text) override { script_.ShowPlainMessage(parent, text); }
-    void Open(const QString& sCommand) override { script_.Open(sCommand); }
-    QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override {
-        return script_.ChooseFileToOpen(parent, title, filter);
-    }
-    QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override {
-        return script_.ChooseFolder(parent, title, start);
-    }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
         ++printDialogs;
         pageSizeInDialog = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
@@ -36,9 +23,6 @@ class PrintToFileHost final : public Host {
         if (choose) choose(printer);
         return true;
     }
-    int ShowModal(QDialog& window) override { return script_.ShowModal(window); }
-    QDateTime Now() const override { return script_.Now(); }
-    void Terminate() override { script_.Terminate(); }
 
     // What the person sets in the dialog besides the file: pages, copies.
     std::function<void(QPrinter&)> choose;
@@ -46,7 +30,6 @@ class PrintToFileHost final : public Host {
     QSizeF pageSizeInDialog;
 
   private:
-    ScriptedHost& script_;
     QString printFile_;
 };
 

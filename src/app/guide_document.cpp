@@ -322,4 +322,14 @@ std::vector<GuideChapter> GuideChapters() {
     return chapters;
 }
 
+std::string GuideBodyHtml(const std::vector<GuideChapter>& chapters) {
+    std::string html = "<html><body>";
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        const std::string breakBefore = i == 0 ? "" : " style=\"page-break-before: always\"";
+        html += "<p class=\"capitolo\"" + breakBefore + ">CAPITOLO " + std::to_string(i + 1) + "</p><h1>" +
+                ItalianHtml(chapters[i].title) + "</h1>" + chapters[i].html;
+    }
+    return html + "</body></html>";
+}
+
 }  // namespace brevano

@@ -19,6 +19,9 @@ struct GuideChapter {
 
 std::vector<GuideChapter> GuideChapters();
 
+// The chapters one after the other, each opening a page with its number and title.
+std::string GuideBodyHtml(const std::vector<GuideChapter>& chapters);
+
 // text as HTML in Italian typography: apostrophes as ’, quoted words in «», markup escaped.
 std::string ItalianHtml(std::string_view text);
 

@@ -11,6 +11,8 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextList>
 #include <QTextDocument>
 #include <cstdio>
 #include <functional>
@@ -153,17 +155,48 @@ struct Heading {
 
 constexpr int kFirstBodyPage = 3;  // after the cover and the table of contents
 
-QString BodyHtml(const std::vector<GuideChapter>& chapters) {
-    QString html = QStringLiteral("<html><body>");
-    for (std::size_t i = 0; i < chapters.size(); ++i) {
-        const QString breakBefore = i == 0 ? QString() : QStringLiteral(" style=\"page-break-before: always\"");
-        html += QStringLiteral("<p class=\"capitolo\"%1>CAPITOLO %2</p><h1>%3</h1>")
-                    .arg(breakBefore)
-                    .arg(i + 1)
-                    .arg(ToQString(ItalianHtml(chapters[i].title)));
-        html += ToQString(chapters[i].html);
+// The block goes on from offset (counted within it) as a block of its own, at the same indent
+// and with no space between the two parts.
+void SplitBlock(const QTextBlock& block, int offset) {
+    QTextBlockFormat first = block.blockFormat();
+    QTextBlockFormat rest = first;
+    first.setBottomMargin(0);
+    QTextCursor(block).setBlockFormat(first);
+    rest.setTopMargin(0);
+    rest.setTextIndent(0);
+    rest.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + offset);
+    cursor.insertBlock(rest);
+    if (QTextList* list = cursor.block().textList()) {  // a continuation, not a new item
+        const int indent = list->format().indent();
+        list->remove(cursor.block());
+        QTextBlockFormat unlisted = cursor.blockFormat();
+        unlisted.setIndent(indent);
+        cursor.setBlockFormat(unlisted);
     }
-    return html + QStringLiteral("</body></html>");
+}
+
+// Qt draws a block that goes on over a page break with the last line it has above the page,
+// clipped away on paper but still in the PDF's text, where search and copy find it twice. So
+// every block is split where a page break falls inside it.
+void SplitBlocksAtPageBreaks(QTextDocument& document) {
+    const qreal pageHeight = document.pageSize().height();
+    document.documentLayout()->documentSize();  // the whole document laid out, not only what was asked for
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        const qreal origin =
+            document.documentLayout()->blockBoundingRect(block).top() - lines->boundingRect().top();
+        // A line the layout moved to the top of a page may lie a rounding error above it.
+        const auto pageOf = [&](int line) {
+            return static_cast<int>((origin + lines->lineAt(line).y() + 1) / pageHeight);
+        };
+        for (int line = 1; line < lines->lineCount(); ++line) {
+            if (pageOf(line) == pageOf(line - 1)) continue;
+            SplitBlock(block, lines->lineAt(line).textStart());
+            break;
+        }
+    }
 }
 
 std::vector<Heading> Headings(QTextDocument& document) {
@@ -303,7 +336,8 @@ bool WriteGuide(const QString& path) {
     }
     document.setDefaultStyleSheet(kStyle);
     const std::vector<GuideChapter> chapters = GuideChapters();
-    document.setHtml(BodyHtml(chapters));
+    document.setHtml(ToQString(GuideBodyHtml(chapters)));
+    SplitBlocksAtPageBreaks(document);
     const std::vector<Heading> headings = Headings(document);
 
     QPainter painter;

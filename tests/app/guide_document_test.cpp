@@ -3,11 +3,16 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
 
+#include "app/guide_document.h"
 #include "app/help_pages.h"
 #include "checks/places_attribution.h"
 #include "support/temp_folder.h"
 #include "ui/installation.h"
+#include "ui/qt_text.h"
 
 namespace brevano {
 namespace {
@@ -51,6 +56,58 @@ protected:
 };
 QString GuideDocumentTest::text_;
 QString GuideDocumentTest::body_;
+
+// Text as Plain has it, without hyphens: pdftotext joins a word broken at its hyphen.
+QString Comparable(const QString& text) { return Plain(text).remove(u'-').trimmed(); }
+
+// The guide's text as written, block by block: headings, paragraphs, captions, list items and
+// table cells.
+QStringList SourceBlocks() {
+    QTextDocument document;
+    document.setHtml(ToQString(GuideBodyHtml(GuideChapters())));
+    QStringList blocks;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        QString text = block.text().remove(QChar::ObjectReplacementCharacter);
+        if (const QTextList* list = block.textList()) text.prepend(list->itemText(block) + u' ');
+        text = Comparable(text);
+        if (!text.isEmpty()) blocks << text;
+    }
+    return blocks;
+}
+
+// The text layer of the chapters' pages, line by line, without the running head (the guide's
+// title and the chapter's) and the page number: everything that lies on the page, seen or not.
+QStringList ChapterPageLines() {
+    const QStringList pages =
+        Output(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), kGuide, QStringLiteral("-")})
+            .split(u'\f', Qt::SkipEmptyParts);
+    QStringList lines;
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QStringList onPage;
+        for (const QString& line : pages[page].split(u'\n')) {
+            if (const QString text = Comparable(line); !text.isEmpty()) onPage << text;
+        }
+        if (onPage.size() < 3) continue;
+        EXPECT_EQ(onPage.front(), QStringLiteral("Brevano – Guida all'utilizzo del software")) << "page " << page + 3;
+        EXPECT_EQ(onPage.back(), QString::number(page + 3));
+        lines << onPage.mid(2, onPage.size() - 3);
+    }
+    return lines;
+}
+
+// A paragraph that goes on over a page break must not leave a copy of a line in the text layer
+// of the other page (hidden on paper, found twice by search and copy), nor lose one.
+TEST_F(GuideDocumentTest, EveryLineOfTheTextIsInTheTextLayerOnceAndNoneIsLost) {
+    const QStringList blocks = SourceBlocks();
+    const QString source = blocks.join(u' ');
+    const QStringList lines = ChapterPageLines();
+    const QString printed = lines.join(u' ');
+    ASSERT_GT(lines.size(), 200);
+    for (const QString& line : lines) {
+        EXPECT_LE(printed.count(line), source.count(line)) << line.toStdString();
+    }
+    for (const QString& block : blocks) EXPECT_TRUE(printed.contains(block)) << block.toStdString();
+}
 
 TEST_F(GuideDocumentTest, HasTheCoverTheContentsAndEveryChapter) {
     EXPECT_TRUE(text_.startsWith(QStringLiteral("Brevano Guida all'utilizzo del software")))

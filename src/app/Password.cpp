@@ -33,8 +33,9 @@ TfrmPassword::TfrmPassword(Host& host, QWidget* parent) : QWidget(parent), host_
     txtPassword_->setFont(PasswordFieldFont(14));
     cmdOK_ = AddCommandButton(container, QStringLiteral("cmdOK"), QStringLiteral("OK"), QRect(280, 238, 72, 38));
     cmdOK_->setEnabled(false);
-    const BottomButtons buttons = AddBottomButtons(container, QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
-                                                   QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
+    const BottomButtons buttons =
+        AddBottomButtons(container, QStringLiteral("cmdEsci"), QStringLiteral("Esci"),
+                         QStringLiteral("btnCambiaPassword"), QStringLiteral("Cambia password"));
     cmdEsci_ = buttons.left;
     btnCambiaPassword_ = buttons.right;
 

@@ -43,9 +43,9 @@ BottomButtons AddBottomButtons(QWidget* container, const QString& leftName, cons
                                const QString& rightName, const QString& rightText) {
     const int top = container->height() - kBottomMargin - kButtonHeight;
     return {AddCommandButton(container, leftName, leftText, QRect(kSideMargin, top, kLeftButtonWidth, kButtonHeight)),
-            AddCommandButton(container, rightName, rightText,
-                             QRect(container->width() - kSideMargin - kRightButtonWidth, top, kRightButtonWidth,
-                                   kButtonHeight))};
+            AddCommandButton(
+                container, rightName, rightText,
+                QRect(container->width() - kSideMargin - kRightButtonWidth, top, kRightButtonWidth, kButtonHeight))};
 }
 
 }  // namespace brevano

@@ -12,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextList>
 #include <QTextDocument>
+#include <QTextList>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -185,8 +185,7 @@ void SplitBlocksAtPageBreaks(QTextDocument& document) {
     document.documentLayout()->documentSize();  // the whole document laid out, not only what was asked for
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
-        const qreal origin =
-            document.documentLayout()->blockBoundingRect(block).top() - lines->boundingRect().top();
+        const qreal origin = document.documentLayout()->blockBoundingRect(block).top() - lines->boundingRect().top();
         // A line the layout moved to the top of a page may lie a rounding error above it.
         const auto pageOf = [&](int line) {
             return static_cast<int>((origin + lines->lineAt(line).y() + 1) / pageHeight);

@@ -3,10 +3,10 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QIcon>
-#include <QScreen>
 #include <QLinearGradient>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 namespace brevano {

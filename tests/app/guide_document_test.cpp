@@ -1,4 +1,6 @@
 // The user guide the build writes, read back as a reader's tools see it.
+#include "app/guide_document.h"
+
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -7,7 +9,6 @@
 #include <QTextDocument>
 #include <QTextList>
 
-#include "app/guide_document.h"
 #include "app/help_pages.h"
 #include "checks/places_attribution.h"
 #include "support/temp_folder.h"

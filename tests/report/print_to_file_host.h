@@ -12,7 +12,8 @@ namespace brevano::test {
 
 class PrintToFileHost final : public DelegatingHost {
   public:
-    PrintToFileHost(ScriptedHost& script, QString printFile) : DelegatingHost(script), printFile_(std::move(printFile)) {}
+    PrintToFileHost(ScriptedHost& script, QString printFile)
+        : DelegatingHost(script), printFile_(std::move(printFile)) {}
 
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override {
         ++printDialogs;

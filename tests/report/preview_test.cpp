@@ -50,10 +50,16 @@ TEST_F(PreviewTest, OpensModallyAtOneHundredPercentWithEveryPage) {
         EXPECT_FALSE(window.isVisible());
     });
 
-    PreviewReport(host, nullptr, report);
+    EXPECT_TRUE(PreviewReport(host, nullptr, report).done);
 
     EXPECT_TRUE(looked);
     EXPECT_EQ(script.modalCaptions, (std::vector<QString>{QStringLiteral(" Anteprima di stampa - Elenco")}));
+}
+
+TEST_F(PreviewTest, AReportWithoutPreparedPagesHasNothingToShow) {
+    const Report unprepared = test::ListReport(test::NumberedLines(3));
+    EXPECT_FALSE(PreviewReport(host, nullptr, unprepared).done);
+    EXPECT_TRUE(script.modalCaptions.empty());
 }
 
 TEST_F(PreviewTest, ZoomAndFullScreenChangeOnlyTheView) {

@@ -24,6 +24,14 @@
 #include "patients/TrovaClienti.h"
 
 namespace brevano {
+namespace {
+
+const QString kLocksDoNotHold = QStringLiteral(
+    "Attenzione: nella cartella del programma il sistema non riesce a riservare gli archivi a una postazione "
+    "alla volta.\r\n\r\nLa cartella non deve essere condivisa tra più postazioni: i salvataggi fatti insieme "
+    "da postazioni diverse andrebbero persi.");
+
+}  // namespace
 
 template <typename Window>
 Window* ApplicationWindows::Create(Host& host) {
@@ -80,6 +88,7 @@ void ApplicationWindows::Wire() {
 void ApplicationWindows::Start() {
     // Every file the program produces lies in one of these two folders.
     for (const char* folder : {"", "Documenti_Allegati"}) RemoveStaleTemporaries(host_.ProgramFolder() / folder);
+    if (!host_.LocksHoldInProgramFolder()) host_.ShowWarning(nullptr, kLocksDoNotHold);
     password_->show();
 }
 

@@ -23,8 +23,8 @@ public:
     ApplicationWindows(const ApplicationWindows&) = delete;
     ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
-    // Removes what an earlier run left half-written, then shows the main window, the only one
-    // visible at start.
+    // Removes what an earlier run left half-written, warns once when locks do not hold in the
+    // program folder, then shows the main window, the only one visible at start.
     void Start();
 
     // Every window in the order of creation; the first is the main window.

@@ -3,13 +3,24 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <iostream>
+#include <vector>
 
 #include "app/application_windows.h"
+#include "core/lock_self_test.h"
+#include "core/program_arguments.h"
+#include "core/utf8_path.h"
 #include "ui/desktop_host.h"
 #include "ui/formats.h"
 #include "ui/one_line_fields.h"
 
 int main(int argc, char* argv[]) {
+    // The second process of the lock self-test, started by the program itself.
+    if (const std::vector<std::string> arguments = brevano::ProgramArguments(argc, argv);
+        arguments.size() == 3 && arguments[1] == brevano::kLockHolderArgument) {
+        brevano::HoldLockUntilInputEnds(brevano::PathFromUtf8(arguments[2]), std::cin, std::cout);
+        return 0;
+    }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brevano"));

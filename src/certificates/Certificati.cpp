@@ -150,7 +150,7 @@ bool TfrmCertificati::MayPrint(PrintCommand command) {
 
 std::optional<std::int32_t> TfrmCertificati::Position() const { return CardPosition(*controls_.lblPosizione); }
 
-void TfrmCertificati::ShowArchiveError() { ShowArchiveAccessError(host_, this); }
+void TfrmCertificati::ShowArchiveError(ArchiveFailure failure) { ShowArchiveFailure(host_, this, failure); }
 
 void TfrmCertificati::cmdNuovoClick() { ClearCertificateCard(); }
 
@@ -163,7 +163,7 @@ void TfrmCertificati::cmdSalvaClick() {
     }
     const std::optional<std::int32_t> position = Position();
     const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
-    if (!saved) return ShowArchiveError();
+    if (!saved) return ShowArchiveError(saved.failure());
     ShowCertificateRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
     host_.ShowInformation(this, Text(position ? card_messages::kUpdated : card_messages::kInserted));
 }
@@ -172,7 +172,8 @@ void TfrmCertificati::cmdDuplicaClick() {
     if (!Position()) return host_.ShowWarning(this, Text(card_messages::kDuplicateRefused));
     controls_.chkCompletato->setChecked(false);
     controls_.lblPosizione->clear();
-    if (!TouchArchive<CertificateLayout>(host_.ProgramFolder())) return ShowArchiveError();
+    if (const ArchiveStatus touched = TouchArchive<CertificateLayout>(host_.ProgramFolder()); !touched)
+        return ShowArchiveError(touched.failure());
     Edit(CertificateField::Paziente)->setFocus();
     host_.ShowInformation(this, Text(card_messages::kDuplicated));
 }

@@ -8,6 +8,7 @@
 
 #include "certificates/certificate_card_builder.h"
 #include "certificates/certificate_targets.h"
+#include "core/archive_result.h"
 #include "core/certificate_record.h"
 #include "core/card_navigation.h"
 #include "patients/patient_targets.h"
@@ -69,7 +70,7 @@ private:
 
     void Navigate(CardMove move);
     std::optional<std::int32_t> Position() const;
-    void ShowArchiveError();
+    void ShowArchiveError(ArchiveFailure failure);
     QLineEdit* Edit(CertificateField field) const;
 
     Host& host_;

@@ -145,7 +145,7 @@ TSchedaPaziente TfrmClienti::CollectPatientCard() const {
 
 std::optional<std::int32_t> TfrmClienti::Position() const { return CardPosition(*controls_.lblPosizione); }
 
-void TfrmClienti::ShowArchiveError() { ShowArchiveAccessError(host_, this); }
+void TfrmClienti::ShowArchiveError(ArchiveFailure failure) { ShowArchiveFailure(host_, this, failure); }
 
 void TfrmClienti::cmdNuovoClick() { ClearPatientCard(); }
 
@@ -161,7 +161,7 @@ void TfrmClienti::cmdSalvaClick() {
     const std::optional<std::int32_t> position = Position();
     const TSchedaPaziente card = CollectPatientCard();
     const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
-    if (!saved) return ShowArchiveError();
+    if (!saved) return ShowArchiveError(saved.failure());
     ShowPatientRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
     host_.ShowInformation(this, Text(position ? card_messages::kUpdated : card_messages::kInserted));
 }
@@ -170,7 +170,8 @@ void TfrmClienti::cmdDuplicaClick() {
     if (!Position()) return host_.ShowWarning(this, Text(card_messages::kDuplicateRefused));
     for (QLabel* label : controls_.attachments) label->clear();
     controls_.lblPosizione->clear();
-    if (!TouchArchive<PatientLayout>(host_.ProgramFolder())) return ShowArchiveError();
+    if (const ArchiveStatus touched = TouchArchive<PatientLayout>(host_.ProgramFolder()); !touched)
+        return ShowArchiveError(touched.failure());
     FieldOf(PatientField::Paziente).control->setFocus();
     host_.ShowInformation(this, Text(card_messages::kDuplicated));
 }

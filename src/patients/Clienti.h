@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "checks/card_fiscal_code.h"
+#include "core/archive_result.h"
 #include "core/patient_record.h"
 #include "core/card_navigation.h"
 #include "patients/patient_card_builder.h"
@@ -62,7 +63,7 @@ private:
     void OpenVatCheck(const QString& number);
     void Navigate(CardMove move);
     std::optional<std::int32_t> Position() const;
-    void ShowArchiveError();
+    void ShowArchiveError(ArchiveFailure failure);
     const CardFieldControl& FieldOf(PatientField field) const;
     CardParticulars Particulars() const;
 

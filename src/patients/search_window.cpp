@@ -79,7 +79,7 @@ void SearchWindow::btnCercaClick() {
     lblConta_->setNum(static_cast<int>(activeFilters));
     panContainer_->ShowLines(std::move(lines), sorted_);
     if (!status) {
-        host_.ShowPlainMessage(this, ToQString(ArchiveAccessMessage));
+        host_.ShowPlainMessage(this, ToQString(ArchiveFailureMessage(status.failure())));
         return;
     }
     panAvvio_->hide();

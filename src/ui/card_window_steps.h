@@ -22,8 +22,8 @@ inline std::optional<std::int32_t> CardPosition(const QLabel& lblPosizione) {
     return n;
 }
 
-inline void ShowArchiveAccessError(Host& host, QWidget* window) {
-    host.ShowError(window, ToQString(ArchiveAccessMessage));
+inline void ShowArchiveFailure(Host& host, QWidget* window, ArchiveFailure failure) {
+    host.ShowError(window, ToQString(ArchiveFailureMessage(failure)));
 }
 
 // Stays, says the archive is empty (emptying the position when the plan says so), or hands the
@@ -32,7 +32,7 @@ template <typename Layout, typename ShowRecord>
 void NavigateCardWindow(Host& host, QWidget* window, QLabel& lblPosizione, CardMove move, ShowRecord show) {
     const ArchiveResult<CardNavigation<Layout>> result =
         NavigateArchive<Layout>(host.ProgramFolder(), move, CardPosition(lblPosizione));
-    if (!result) return ShowArchiveAccessError(host, window);
+    if (!result) return ShowArchiveFailure(host, window, result.failure());
     switch (result->step.kind) {
         case NavigationStep::Kind::Stay: return;
         case NavigationStep::Kind::EmptyArchive:

@@ -8,7 +8,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 
+#include "core/lock_self_test.h"
 #include "ui/OpenURL.h"
+#include "ui/lock_self_test_process.h"
+#include "ui/qt_text.h"
 #include "ui/message_kind.h"
 
 namespace brevano {
@@ -79,5 +82,10 @@ int DesktopHost::ShowModal(QDialog& window) { return window.exec(); }
 QDateTime DesktopHost::Now() const { return QDateTime::currentDateTime(); }
 
 void DesktopHost::Terminate() { QApplication::quit(); }
+
+bool DesktopHost::LocksHoldInProgramFolder() {
+    // The program itself, started again with the hidden argument, takes the lock.
+    return LocksHoldIn(programFolder_, QCoreApplication::applicationFilePath(), {ToQString(kLockHolderArgument)});
+}
 
 }  // namespace brevano

@@ -21,6 +21,7 @@ public:
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     int ShowModal(QDialog& window) override;
     QDateTime Now() const override;
+    bool LocksHoldInProgramFolder() override;
     void Terminate() override;
 
 private:

@@ -42,6 +42,10 @@ public:
 
     virtual QDateTime Now() const = 0;
 
+    // Whether a lock another process takes on a file of the program folder is seen as held
+    // (a test run with a second process); false where the folder's file system keeps no locks.
+    virtual bool LocksHoldInProgramFolder() { return true; }
+
     // Ends the program.
     virtual void Terminate() = 0;
 };

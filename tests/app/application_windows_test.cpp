@@ -99,6 +99,35 @@ TEST(ProgramStart, RemovesTheTemporaryFilesACrashLeftInTheProgramAndAttachmentFo
     EXPECT_TRUE(std::filesystem::exists(folder / "Documenti_Allegati" / "referto.pdf"));
 }
 
+TEST_F(ApplicationWindowsTest, WhereLocksHoldTheStartSaysNothing) {
+    EXPECT_EQ(host.lockSelfTests, 1);
+    EXPECT_TRUE(host.messages.empty());
+    LogIn();
+    EXPECT_EQ(host.lockSelfTests, 1) << "once per start";
+}
+
+TEST(ApplicationStart, WhereLocksDoNotHoldWarnsOnceBeforeThePasswordWindow) {
+    test::TempFolder folder;
+    test::ScriptedHost host(folder.path());
+    ApplicationWindows windows(host);
+    bool passwordShownBeforeTheTest = true;
+    host.locksHold = [&] {
+        passwordShownBeforeTheTest = windows.Password().isVisible();
+        return false;
+    };
+    windows.Start();
+    EXPECT_FALSE(passwordShownBeforeTheTest);
+    EXPECT_EQ(host.lockSelfTests, 1);
+    EXPECT_EQ(host.messages,
+              (std::vector<test::RecordedMessage>{
+                  {MessageKind::Warning,
+                   QStringLiteral("Attenzione: nella cartella del programma il sistema non riesce a riservare gli "
+                                  "archivi a una postazione alla volta.\r\n\r\nLa cartella non deve essere "
+                                  "condivisa tra più postazioni: i salvataggi fatti insieme da postazioni diverse "
+                                  "andrebbero persi.")}}));
+    EXPECT_TRUE(windows.Password().isVisible());
+}
+
 TEST_F(ApplicationWindowsTest, LoginShowsTheLauncherAndHidesThePassword) {
     LogIn();
     EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano"});

@@ -18,6 +18,9 @@ const QString kAccess = QStringLiteral(
     "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 
+const QString kBusy =
+    QStringLiteral("Attenzione: l'archivio è in uso da un'altra postazione. Riprovare tra qualche istante.");
+
 using SaveTest = test::PatientCardTest;
 
 struct MissingCase {
@@ -198,6 +201,22 @@ TEST_F(SaveTest, AnUnwritableArchiveShowsTheErrorAndKeepsTheCard) {
     EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Error, kAccess}}));
     EXPECT_EQ(Position(), "4");
     EXPECT_EQ(Edit("txtPaziente").text(), "Neri Paola");
+}
+
+TEST_F(SaveTest, AnArchiveHeldByAnotherStationSaysItIsBusyAndKeepsTheCard) {
+    test::StoreRecords(folder.path(), {test::RequiredRecord("Bianchi Anna")});
+    {
+        ArchiveResult<PatientArchive> otherStation = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
+        ASSERT_TRUE(otherStation);
+        window.ShowPatientRecord(test::RequiredRecord("Neri Paola"), 1);
+        Click("cmdSalva");
+        EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Error, kBusy}}));
+        EXPECT_EQ(Position(), "1");
+    }
+    host.messages.clear();
+    Click("cmdSalva");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Information, kUpdated}}));
+    EXPECT_EQ(test::StoredRecords(folder.path())[0].Text(PatientField::Paziente), "Neri Paola");
 }
 
 TEST_F(SaveTest, OverwritingARecordBeyondTheArchiveFailsWithoutAppending) {

@@ -219,6 +219,18 @@ TEST_F(PatientSearchTest, AnArchiveThatCannotBeOpenedKeepsTheFilterPanel) {
     EXPECT_FALSE(Panel("panContainer").isVisible());
 }
 
+TEST_F(PatientSearchTest, AnArchiveAnotherStationKeepsWritingSaysItIsBusy) {
+    ArchiveResult<PatientArchive> otherStation = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
+    ASSERT_TRUE(otherStation);
+    Open();
+    Search();
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{{MessageKind::Plain, QStringLiteral("Attenzione: l'archivio è in uso da "
+                                                                                "un'altra postazione. Riprovare tra "
+                                                                                "qualche istante.")}}));
+    EXPECT_TRUE(Panel("panAvvio").isVisible());
+}
+
 TEST_F(PatientSearchTest, TheWaitingTextShowsAsSoonAsTheMouseGoesDownOnCerca) {
     Open();
     QLabel& waiting = Find<QLabel>(window, "lblAttendere");

@@ -36,6 +36,10 @@ public:
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     int ShowModal(QDialog& window) override;
     QDateTime Now() const override { return now; }
+    bool LocksHoldInProgramFolder() override {
+        ++lockSelfTests;
+        return locksHold();
+    }
     void Terminate() override { ++terminations; }
 
     // What the person does, in order. A question without a scripted answer is answered Yes;
@@ -45,6 +49,8 @@ public:
     std::deque<QString> chosenFolders;
     std::deque<bool> printAnswers;
     std::deque<std::function<void(QDialog&)>> inTaskWindow;
+    // The outcome of the lock self-test.
+    std::function<bool()> locksHold = [] { return true; };
 
     // What happened.
     std::vector<RecordedMessage> messages;
@@ -53,6 +59,7 @@ public:
     std::vector<QString> folderChooserStarts;
     std::vector<QString> modalCaptions;
     int terminations = 0;
+    int lockSelfTests = 0;
 
     QDateTime now{QDate(2026, 12, 15), QTime(9, 30)};
 

@@ -55,7 +55,7 @@ TSchedaPaziente Card(const std::string& name) {
     card.SetText(PatientField::Paziente, name);
     card.SetText(PatientField::Recapito, "333 1234567");
     card.SetText(PatientField::CodFisc, "RSSMRA80A01H501U");
-    card.SetText(PatientField::Indirizzo, std::string(60, 'x'));
+    card.SetText(PatientField::IndirizzoRes, std::string(60, 'x'));
     card.SetFlag(PatientField::Ricontatta, false);
     return card;
 }

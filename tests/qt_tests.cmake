@@ -5,6 +5,11 @@ add_library(brevano_qt_test_support STATIC
   support/scripted_host.cpp
   support/qt_test_main.cpp
   support/temp_folder.cpp)
+if(WIN32)
+  target_sources(brevano_qt_test_support PRIVATE support/child_process_windows.cpp)
+else()
+  target_sources(brevano_qt_test_support PRIVATE support/child_process_posix.cpp)
+endif()
 target_include_directories(brevano_qt_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(brevano_qt_test_support PUBLIC brevano_ui Qt6::Test GTest::gtest brevano_common)
 set_target_properties(brevano_qt_test_support PROPERTIES AUTOMOC ON)
@@ -16,6 +21,12 @@ function(brevano_ui_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} brevano_qt_test_support)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
+endfunction()
+
+# A test program whose cards are saved meanwhile by another station, a real process.
+function(brevano_uses_other_station name)
+  target_compile_definitions(${name} PRIVATE BREVANO_ARCHIVE_WORKER="$<TARGET_FILE:archive_worker>")
+  add_dependencies(${name} archive_worker)
 endfunction()
 
 add_subdirectory(ui)

@@ -122,6 +122,7 @@ void TfrmCertificati::ShowCertificateRecord(const TSchedaCertificato& record, in
         controls_.chkCompletato->setChecked(*completato);
     }
     controls_.lblPosizione->setText(QString::number(n));
+    shownRecord_ = record;
 }
 
 TSchedaCertificato TfrmCertificati::CollectCertificateCard() const {
@@ -161,11 +162,8 @@ void TfrmCertificati::cmdSalvaClick() {
         Edit(missing->field)->setFocus();
         return;
     }
-    const std::optional<std::int32_t> position = Position();
-    const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
-    if (!saved) return ShowArchiveError(saved.failure());
-    ShowCertificateRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
-    host_.ShowInformation(this, Text(position ? card_messages::kUpdated : card_messages::kInserted));
+    SaveCardWindow<CertificateLayout>(host_, this, Position(), shownRecord_, card,
+                                      [this](const TSchedaCertificato& record, int n) { ShowCertificateRecord(record, n); });
 }
 
 void TfrmCertificati::cmdDuplicaClick() {

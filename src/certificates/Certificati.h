@@ -74,6 +74,8 @@ private:
     QLineEdit* Edit(CertificateField field) const;
 
     Host& host_;
+    // The record as it was read when shown here: a save compares it with what is stored now.
+    TSchedaCertificato shownRecord_;
     CertificateCardControls controls_;
 };
 

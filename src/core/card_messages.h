@@ -14,6 +14,13 @@ inline constexpr std::string_view kDuplicateRefused =
 inline constexpr std::string_view kDuplicated =
     "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
     "Al termine premere Salva per inserire la scheda in archivio.";
+// Saving over a record another station saved after the card was shown here.
+inline constexpr std::string_view kChangedElsewhere =
+    "Attenzione: la scheda è stata modificata da un'altra postazione dopo essere stata aperta.\n\r\n\r"
+    "Sovrascrivere le modifiche dell'altra postazione con quelle presenti sullo schermo?";
+inline constexpr std::string_view kOtherVersionKept =
+    "Per vedere la versione salvata dall'altra postazione, riaprire la scheda; per conservare entrambe, usare "
+    "Duplica.";
 inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
 
 inline constexpr std::string_view kInitialHint = "Pronto per archiviare una nuova scheda...";

@@ -3,13 +3,16 @@
 // the card. Qt-free.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "core/archive_result.h"
-#include "core/record_archive.h"
 #include "core/card_navigation.h"
+#include "core/record_archive.h"
 
 namespace brevano {
 
@@ -19,7 +22,22 @@ struct CardNavigation {
     FixedRecord<Layout> record;  // the record to show, when the step shows one
 };
 
+// What an overwrite found in the card's record.
+template <typename Layout>
+struct CardOverwrite {
+    bool written = false;
+    // When not written: what another station stored there after the card was shown.
+    FixedRecord<Layout> stored;
+};
+
 namespace record_card_detail {
+
+// A field's text bytes: as many as its length byte says, a length beyond the capacity read as the
+// capacity.
+inline std::string_view StoredText(std::span<const char> field) {
+    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(field[0]), field.size() - 1);
+    return std::string_view(field.data() + 1, length);
+}
 
 // Closes the archive whatever happened; the first failure is the one reported.
 template <typename Layout, typename T>
@@ -43,18 +61,50 @@ ArchiveResult<CardNavigation<Layout>> Navigate(const RecordArchive<Layout>& arch
     return result;
 }
 
+// Whether two records hold the same texts, field by field. The bytes after a field's text carry
+// no meaning (another writer may leave anything there), so they never count as a change.
+template <typename Layout>
+bool HoldSameTexts(const FixedRecord<Layout>& a, const FixedRecord<Layout>& b) {
+    for (std::size_t i = 0; i < Layout::kFields.size(); ++i) {
+        const auto field = static_cast<typename Layout::Field>(i);
+        if (StoredText(a.FieldBytes(field)) != StoredText(b.FieldBytes(field))) return false;
+    }
+    return true;
+}
+
+template <typename Layout>
+ArchiveResult<CardOverwrite<Layout>> OverwriteUnchanged(RecordArchive<Layout>& archive, std::int32_t position,
+                                                         const FixedRecord<Layout>& shown,
+                                                         const FixedRecord<Layout>& card) {
+    ArchiveResult<FixedRecord<Layout>> stored = archive.Read(position);
+    if (!stored) return stored.failure();
+    if (!HoldSameTexts(*stored, shown)) return CardOverwrite<Layout>{false, *stored};
+    if (ArchiveStatus written = archive.Write(position, card); !written) return written.failure();
+    return CardOverwrite<Layout>{true, *stored};
+}
+
 }  // namespace record_card_detail
 
-// Overwrites record *position, or appends when there is none; yields the card's number.
+// Appends the card as a new record; yields its number.
 template <typename Layout>
-ArchiveResult<std::int32_t> SaveCard(const std::filesystem::path& programFolder, std::optional<std::int32_t> position,
-                                     const FixedRecord<Layout>& card) {
+ArchiveResult<std::int32_t> AppendCard(const std::filesystem::path& programFolder, const FixedRecord<Layout>& card) {
     ArchiveResult<RecordArchive<Layout>> archive = RecordArchive<Layout>::Open(programFolder, ArchiveAccess::Write);
     if (!archive) return archive.failure();
-    if (!position) return record_card_detail::Closing(*archive, archive->Append(card));
-    ArchiveStatus written = archive->Write(*position, card);
+    return record_card_detail::Closing(*archive, archive->Append(card));
+}
+
+// Overwrites record `position` with card only while it still holds the texts of `shown`, the
+// record as it was when the card was shown; reading, comparing and writing happen under one
+// exclusive lock, so no other station can save in between. A record number beyond the end
+// fails as any overwrite there does.
+template <typename Layout>
+ArchiveResult<CardOverwrite<Layout>> OverwriteCardIfUnchanged(const std::filesystem::path& programFolder,
+                                                              std::int32_t position, const FixedRecord<Layout>& shown,
+                                                              const FixedRecord<Layout>& card) {
+    ArchiveResult<RecordArchive<Layout>> archive = RecordArchive<Layout>::Open(programFolder, ArchiveAccess::Write);
+    if (!archive) return archive.failure();
     return record_card_detail::Closing(*archive,
-                                       written ? ArchiveResult<std::int32_t>(*position) : written.failure());
+                                       record_card_detail::OverwriteUnchanged(*archive, position, shown, card));
 }
 
 template <typename Layout>

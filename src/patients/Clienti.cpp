@@ -129,6 +129,7 @@ void TfrmClienti::ShowPatientRecord(const TSchedaPaziente& record, int n) {
         controls_.chkRicontatta->setChecked(*ricontatta);
     }
     controls_.lblPosizione->setText(QString::number(n));
+    shownRecord_ = record;
 }
 
 TSchedaPaziente TfrmClienti::CollectPatientCard() const {
@@ -158,12 +159,8 @@ void TfrmClienti::cmdSalvaClick() {
             return;
         }
     }
-    const std::optional<std::int32_t> position = Position();
-    const TSchedaPaziente card = CollectPatientCard();
-    const ArchiveResult<std::int32_t> saved = SaveCard(host_.ProgramFolder(), position, card);
-    if (!saved) return ShowArchiveError(saved.failure());
-    ShowPatientRecord(card, *saved);  // what was stored: trimmed, cut, letters the code page lacks replaced
-    host_.ShowInformation(this, Text(position ? card_messages::kUpdated : card_messages::kInserted));
+    SaveCardWindow<PatientLayout>(host_, this, Position(), shownRecord_, CollectPatientCard(),
+                                  [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
 }
 
 void TfrmClienti::cmdDuplicaClick() {

@@ -68,6 +68,8 @@ private:
     CardParticulars Particulars() const;
 
     Host& host_;
+    // The record as it was read when shown here: a save compares it with what is stored now.
+    TSchedaPaziente shownRecord_;
     PatientCardControls controls_;
 };
 

@@ -1,5 +1,5 @@
 // What the two card windows (patients and certificates) do alike with their archive: read the
-// card's number from its position label, report an unreachable archive, move through it.
+// card's number from its position label, report an unreachable archive, move through it, save.
 #pragma once
 
 #include <QLabel>
@@ -40,6 +40,49 @@ void NavigateCardWindow(Host& host, QWidget* window, QLabel& lblPosizione, CardM
             return host.ShowInformation(window, ToQString(card_messages::kEmptyArchive));
         case NavigationStep::Kind::ShowRecord: return show(result->record, result->step.record);
     }
+}
+
+namespace card_window_detail {
+
+// Overwrites record `position`, asking first when another station saved it after it was shown
+// here (as `shown`). The question waits on a person, so it is asked with the archive closed; a
+// Yes overwrites the version it asked about and no other, asking again should yet another
+// station save meanwhile. false, after its message, when nothing was written.
+template <typename Layout>
+bool OverwriteAfterAsking(Host& host, QWidget* window, std::int32_t position, FixedRecord<Layout> shown,
+                          const FixedRecord<Layout>& card) {
+    for (;;) {
+        const ArchiveResult<CardOverwrite<Layout>> overwrite =
+            OverwriteCardIfUnchanged<Layout>(host.ProgramFolder(), position, shown, card);
+        if (!overwrite) {
+            ShowArchiveFailure(host, window, overwrite.failure());
+            return false;
+        }
+        if (overwrite->written) return true;
+        if (!host.AskYesNo(window, ToQString(card_messages::kChangedElsewhere))) {
+            host.ShowInformation(window, ToQString(card_messages::kOtherVersionKept));
+            return false;
+        }
+        shown = overwrite->stored;
+    }
+}
+
+}  // namespace card_window_detail
+
+// Stores the card over record `position` (shown as `shown`), or as a new record when it has
+// none; then hands what was stored and its number to show, and says so.
+template <typename Layout, typename ShowRecord>
+void SaveCardWindow(Host& host, QWidget* window, std::optional<std::int32_t> position,
+                    const FixedRecord<Layout>& shown, const FixedRecord<Layout>& card, ShowRecord show) {
+    if (!position) {
+        const ArchiveResult<std::int32_t> appended = AppendCard<Layout>(host.ProgramFolder(), card);
+        if (!appended) return ShowArchiveFailure(host, window, appended.failure());
+        show(card, *appended);  // what was stored: trimmed, cut, letters the code page lacks replaced
+        return host.ShowInformation(window, ToQString(card_messages::kInserted));
+    }
+    if (!card_window_detail::OverwriteAfterAsking<Layout>(host, window, *position, shown, card)) return;
+    show(card, *position);
+    host.ShowInformation(window, ToQString(card_messages::kUpdated));
 }
 
 }  // namespace brevano

@@ -11,13 +11,19 @@
 //   archive_worker rewrite-acked FOLDER STATION FIRST RECORDS ACKS
 // The acked forms write "number station index" to the file ACKS after each action that
 // reported success, as a person sees the success message only after the save.
+//   archive_worker save FOLDER ARCHIVE NUMBER FIELD TEXT
+//                                 shows record NUMBER of ARCHIVE ("Pazienti.pro" or
+//                                 "Certificati.pro"), sets the field named FIELD to TEXT and
+//                                 saves it as a card window does
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/certificate_archive.h"
 #include "core/patient_archive.h"
 #include "core/program_arguments.h"
+#include "core/record_card_actions.h"
 #include "core/utf8_path.h"
 #include "station_card.h"
 
@@ -29,6 +35,7 @@ namespace {
 int FailureStatus(ArchiveFailure failure) { return 2 + static_cast<int>(failure); }
 constexpr int kTornCard = 20;
 constexpr int kUsage = 1;
+constexpr int kChangedMeanwhile = 21;  // a save found the record changed since it was shown
 
 class Acks {
 public:
@@ -103,6 +110,32 @@ int Scan(const std::filesystem::path& folder, int rounds, const std::string& sta
     return 0;
 }
 
+template <typename Layout>
+int Save(const std::filesystem::path& folder, std::int32_t number, const std::string& fieldName,
+         const std::string& text) {
+    const auto field = FieldByName<Layout>(fieldName);
+    if (!field) return kUsage;
+    auto archive = RecordArchive<Layout>::Open(folder, ArchiveAccess::Read);
+    if (!archive) return FailureStatus(archive.failure());
+    const auto shown = archive->Read(number);
+    if (!shown) return FailureStatus(shown.failure());
+    if (const ArchiveStatus closed = archive->Close(); !closed) return FailureStatus(closed.failure());
+    FixedRecord<Layout> card = *shown;
+    card.SetText(*field, text);
+    const auto overwrite = OverwriteCardIfUnchanged<Layout>(folder, number, *shown, card);
+    if (!overwrite) return FailureStatus(overwrite.failure());
+    return overwrite->written ? 0 : kChangedMeanwhile;
+}
+
+int SaveIn(const std::filesystem::path& folder, const std::vector<std::string>& arguments) {
+    const std::string& archive = arguments[3];
+    const std::int32_t number = std::stoi(arguments[4]);
+    if (archive == PatientLayout::kFileName) return Save<PatientLayout>(folder, number, arguments[5], arguments[6]);
+    if (archive == CertificateLayout::kFileName)
+        return Save<CertificateLayout>(folder, number, arguments[5], arguments[6]);
+    return kUsage;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +149,7 @@ int main(int argc, char** argv) {
     if (mode == "rewrite" && a.size() == 7) return Rewrite(folder, number(3), number(4), number(5), number(6), Acks(""));
     if (mode == "rewrite-acked" && a.size() == 7)
         return Rewrite(folder, number(3), number(4), number(5), 0, Acks(a[6]));
+    if (mode == "save" && a.size() == 7) return SaveIn(folder, a);
     if (mode == "scan" && a.size() == 4) return Scan(folder, number(3), "", "");
     if (mode == "scan-until" && a.size() == 5) return Scan(folder, 0, a[3], a[4]);
     return kUsage;

@@ -6,6 +6,11 @@ namespace brevano::test {
 
 bool ScriptedHost::AskYesNo(QWidget*, const QString& text) {
     Record(MessageKind::Question, text);
+    if (!whileAsking.empty()) {
+        auto step = std::move(whileAsking.front());
+        whileAsking.pop_front();
+        step();
+    }
     QMessageBox::StandardButton answer = QMessageBox::Yes;
     if (!answers.empty()) {
         answer = answers.front();

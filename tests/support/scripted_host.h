@@ -51,6 +51,8 @@ public:
     std::deque<std::function<void(QDialog&)>> inTaskWindow;
     // The outcome of the lock self-test.
     std::function<bool()> locksHold = [] { return true; };
+    // What happens elsewhere while a question waits for its answer, one step per question.
+    std::deque<std::function<void()>> whileAsking;
 
     // What happened.
     std::vector<RecordedMessage> messages;

@@ -208,7 +208,8 @@ TEST_F(SaveTest, AnArchiveHeldByAnotherStationSaysItIsBusyAndKeepsTheCard) {
     {
         ArchiveResult<PatientArchive> otherStation = OpenPatientArchive(folder.path(), ArchiveAccess::Write);
         ASSERT_TRUE(otherStation);
-        window.ShowPatientRecord(test::RequiredRecord("Neri Paola"), 1);
+        window.ShowPatientRecord(test::RequiredRecord("Bianchi Anna"), 1);
+        test::Find<QLineEdit>(window, "txtPaziente").setText(QStringLiteral("Neri Paola"));
         Click("cmdSalva");
         EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Error, kBusy}}));
         EXPECT_EQ(Position(), "1");

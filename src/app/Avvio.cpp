@@ -6,12 +6,15 @@
 
 #include "app/Backup.h"
 #include "app/Info.h"
-#include "app/backup_reminder.h"
 #include "app/Splash.h"
+#include "app/backup_reminder.h"
+#include "certificates/renewal_register.h"
+#include "certificates/renewal_settings.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
 #include "ui/installation.h"
 #include "ui/picture_button.h"
+#include "ui/reminder_label.h"
 #include "ui/window_look.h"
 
 namespace brevano {
@@ -82,6 +85,11 @@ TfrmAvvio::TfrmAvvio(Host& host, QWidget* parent) : QWidget(parent), host_(host)
     lblUltimaCopia_ = Place(new BackupReminderLine(host_, container), QStringLiteral("lblUltimaCopia"),
                             QRect(52, 660, 680, 22));
     connect(lblUltimaCopia_, &BackupReminderLine::clicked, this, &TfrmAvvio::imgBackupClick);
+    // Under the certificate application's button.
+    lblScadenze_ = Place(new ReminderLabel(container), QStringLiteral("lblScadenze"), QRect(500, 586, 490, 16));
+    lblScadenze_->setAlignment(Qt::AlignCenter);
+    lblScadenze_->setToolTip(QStringLiteral("Visualizza i certificati in scadenza o scaduti da rinnovare."));
+    connect(lblScadenze_, &ReminderLabel::clicked, this, &TfrmAvvio::lblScadenzeClick);
 }
 
 void TfrmAvvio::FormCreate() { ApplyProcessFormats(); }
@@ -93,7 +101,17 @@ void TfrmAvvio::closeEvent(QCloseEvent* event) {
 
 void TfrmAvvio::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) lblUltimaCopia_->Refresh();
+    if (event->spontaneous()) return;
+    lblUltimaCopia_->Refresh();
+    CountComingRenewals();
+}
+
+// Shown after the password and again on coming back from an application, so the count
+// follows the certificates issued meanwhile. A failure to read the archive only hides the line.
+void TfrmAvvio::CountComingRenewals() {
+    const int days = ReadRenewalWindow(host_.ProgramFolder()).comingDays;
+    const ArchiveResult<int> count = brevano::CountComingRenewals(host_.ProgramFolder(), TodayOf(host_), days);
+    lblScadenze_->Remind(count && *count > 0 ? QString::fromStdString(ComingRenewalsLine(*count, days)) : QString());
 }
 
 void TfrmAvvio::imgApp01Click() {
@@ -103,6 +121,11 @@ void TfrmAvvio::imgApp01Click() {
 
 void TfrmAvvio::imgApp02Click() {
     emit CertificateIssuingRequested();
+    hide();
+}
+
+void TfrmAvvio::lblScadenzeClick() {
+    emit RenewalRegisterRequested();
     hide();
 }
 

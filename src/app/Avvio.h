@@ -8,6 +8,7 @@
 namespace brevano {
 
 class BackupReminderLine;
+class ReminderLabel;
 
 class TfrmAvvio final : public QWidget {
     Q_OBJECT
@@ -17,6 +18,8 @@ public:
 signals:
     void PatientArchiveRequested();
     void CertificateIssuingRequested();
+    // The certificate application, opening on its certificates to renew.
+    void RenewalRegisterRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -32,9 +35,13 @@ private:
     void imgSitoClick();
     void imgEsciClick();
     void imgBackupClick();
+    void lblScadenzeClick();
+    // Counts the certificates to renew soon: the line shows only when there are some.
+    void CountComingRenewals();
 
     Host& host_;
     BackupReminderLine* lblUltimaCopia_;
+    ReminderLabel* lblScadenze_;
 };
 
 }  // namespace brevano

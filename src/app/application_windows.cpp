@@ -81,6 +81,11 @@ void ApplicationWindows::Wire() {
                      [this] { patientCard_->showMaximized(); });
     QObject::connect(launcher_, &TfrmAvvio::CertificateIssuingRequested, certificateWindow_,
                      [this] { certificateWindow_->showMaximized(); });
+    // The register opens once the certificate window is up and the launcher gone.
+    QObject::connect(launcher_, &TfrmAvvio::RenewalRegisterRequested, certificateWindow_, [this] {
+        certificateWindow_->showMaximized();
+        QMetaObject::invokeMethod(certificateWindow_, &TfrmCertificati::ShowRenewals, Qt::QueuedConnection);
+    });
     QObject::connect(patientCard_, &TfrmClienti::Closed, launcher_, [this] { launcher_->showMaximized(); });
     QObject::connect(certificateWindow_, &TfrmCertificati::Closed, launcher_, [this] { launcher_->showMaximized(); });
 }

@@ -1,10 +1,7 @@
 #include "app/backup_reminder.h"
 
-#include <QMouseEvent>
-
 #include "app/backup_texts.h"
 #include "backup/backup_settings.h"
-#include "ui/window_look.h"
 
 namespace brevano {
 
@@ -14,24 +11,12 @@ BackupMoment MomentOf(const QDateTime& time) {
     return {date.year(), date.month(), date.day(), clock.hour(), clock.minute(), clock.second()};
 }
 
-BackupReminderLine::BackupReminderLine(const Host& host, QWidget* parent) : QLabel(parent), host_(host) {
-    QFont font = LabelFont();
-    font.setBold(true);
-    setFont(font);
-    setStyleSheet(QStringLiteral("color: #B22222;"));  // firebrick: a warning, not an error
-    setCursor(Qt::PointingHandCursor);
-    hide();
-}
+BackupReminderLine::BackupReminderLine(const Host& host, QWidget* parent) : ReminderLabel(parent), host_(host) {}
 
 void BackupReminderLine::Refresh() {
     const std::optional<BackupReminder> reminder =
         DueBackupReminder(ReadBackupSettings(host_.ProgramFolder()), MomentOf(host_.Now()));
-    if (reminder) setText(QString::fromStdString(ReminderLine(reminder->daysAgo)));
-    setVisible(reminder.has_value());
-}
-
-void BackupReminderLine::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    Remind(reminder ? QString::fromStdString(ReminderLine(reminder->daysAgo)) : QString());
 }
 
 }  // namespace brevano

@@ -3,29 +3,23 @@
 #pragma once
 
 #include <QDateTime>
-#include <QLabel>
 
 #include "backup/backup_moment.h"
 #include "ui/host.h"
+#include "ui/reminder_label.h"
 
 namespace brevano {
 
 // The host's clock as a backup moment.
 BackupMoment MomentOf(const QDateTime& time);
 
-class BackupReminderLine final : public QLabel {
+class BackupReminderLine final : public ReminderLabel {
     Q_OBJECT
 public:
     BackupReminderLine(const Host& host, QWidget* parent);
 
     // Reads the settings again: shows the line with its days, or hides it.
     void Refresh();
-
-signals:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     const Host& host_;

@@ -1,8 +1,9 @@
 #include "backup/backup_moment.h"
 
-#include <chrono>
 #include <cstdio>
 #include <ctime>
+
+#include "core/calendar_date.h"
 
 namespace brevano {
 namespace {
@@ -35,15 +36,8 @@ std::optional<BackupMoment> ParseFields(std::string_view text, bool withSeconds)
                hour = Digits(text, 11, 2), minute = Digits(text, 14, 2);
     const auto second = withSeconds ? Digits(text, 17, 2) : std::optional<int>(0);
     if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
-                                           std::chrono::day(static_cast<unsigned>(*day))};
-    if (!date.ok() || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+    if (!MakeDate(*year, *month, *day) || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
     return BackupMoment{*year, *month, *day, *hour, *minute, *second};
-}
-
-std::chrono::sys_days DateOf(const BackupMoment& m) {
-    return std::chrono::year_month_day{std::chrono::year(m.year), std::chrono::month(static_cast<unsigned>(m.month)),
-                                       std::chrono::day(static_cast<unsigned>(m.day))};
 }
 
 }  // namespace
@@ -80,7 +74,8 @@ std::string RestoreFolderName(const BackupMoment& moment) {
 }
 
 int DaysBetween(const BackupMoment& earlier, const BackupMoment& later) {
-    return static_cast<int>((DateOf(later) - DateOf(earlier)).count());
+    return DaysBetween(CalendarDate{earlier.year, earlier.month, earlier.day},
+                       CalendarDate{later.year, later.month, later.day});
 }
 
 }  // namespace brevano

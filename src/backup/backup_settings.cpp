@@ -1,7 +1,6 @@
 #include "backup/backup_settings.h"
 
 #include <array>
-#include <charconv>
 #include <vector>
 
 #include "core/practice_settings.h"
@@ -21,12 +20,7 @@ constexpr std::string_view kDefaultFolder = "Backup";
 constexpr int kMaxCount = 9999;
 
 // A whole number from 1 to kMaxCount, or fallback.
-int CountOr(const std::string& text, int fallback) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > kMaxCount) return fallback;
-    return value;
-}
+int CountOr(const std::string& text, int fallback) { return SettingNumberOr(text, 1, kMaxCount, fallback); }
 
 }  // namespace
 

@@ -12,11 +12,13 @@
 
 #include "certificates/ExpCertificati.h"
 #include "certificates/MenuPrescrizioni.h"
+#include "certificates/Scadenze.h"
 #include "certificates/Selezionate.h"
 #include "certificates/StampaCertificato.h"
 #include "certificates/TrovaCertificati.h"
 #include "certificates/certificate_card_messages.h"
 #include "certificates/certificate_card_rules.h"
+#include "certificates/certificate_date_checks.h"
 #include "core/card_messages.h"
 #include "core/card_save_rules.h"
 #include "core/practice_settings.h"
@@ -47,7 +49,7 @@ TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent),
     SetProgramIcon(this);
     controls_ = BuildCertificateCard(this, container);
 
-    const std::array<std::pair<const char*, Handler>, 15> handlers = {{
+    const std::array<std::pair<const char*, Handler>, 16> handlers = {{
         {"cmdNuovo", &TfrmCertificati::cmdNuovoClick},
         {"cmdDuplica", &TfrmCertificati::cmdDuplicaClick},
         {"cmdSalva", &TfrmCertificati::cmdSalvaClick},
@@ -61,6 +63,7 @@ TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent),
         {"cmdAnteprima", &TfrmCertificati::cmdAnteprimaClick},
         {"cmdStampa", &TfrmCertificati::cmdStampaClick},
         {"cmdDaCompletare", &TfrmCertificati::cmdDaCompletareClick},
+        {"cmdScadenze", &TfrmCertificati::cmdScadenzeClick},
         {"cmdEsporta", &TfrmCertificati::cmdEsportaClick},
         {"cmdGuida", &TfrmCertificati::cmdGuidaClick},
     }};
@@ -162,6 +165,12 @@ void TfrmCertificati::cmdSalvaClick() {
         Edit(missing->field)->setFocus();
         return;
     }
+    for (const DateDoubt& doubt : CertificateDateDoubts(card, TodayOf(host_))) {
+        if (!host_.AskYesNo(this, Text(doubt.question))) {
+            Edit(doubt.field)->setFocus();
+            return;
+        }
+    }
     SaveCardWindow<CertificateLayout>(host_, this, Position(), shownRecord_, card,
                                       [this](const TSchedaCertificato& record, int n) { ShowCertificateRecord(record, n); });
 }
@@ -215,6 +224,11 @@ void TfrmCertificati::cmdStampaClick() {
 void TfrmCertificati::cmdDaCompletareClick() {
     TfrmSelezionate toComplete(host_, *this, this);
     host_.ShowModal(toComplete);
+}
+
+void TfrmCertificati::cmdScadenzeClick() {
+    TfrmScadenze renewals(host_, *this, this);
+    host_.ShowModal(renewals);
 }
 
 void TfrmCertificati::cmdEsportaClick() {

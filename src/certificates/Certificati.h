@@ -39,6 +39,8 @@ public:
     // The guard of the preview and print commands: false, after its warning, while the card
     // has no record number.
     bool MayPrint(PrintCommand command);
+    // Opens the certificates to renew, as the tool bar's command does.
+    void ShowRenewals() { cmdScadenzeClick(); }
 
 signals:
     // The window has closed; the launcher takes over again.
@@ -65,6 +67,7 @@ private:
     void cmdAnteprimaClick();
     void cmdStampaClick();
     void cmdDaCompletareClick();
+    void cmdScadenzeClick();
     void cmdEsportaClick();
     void cmdGuidaClick();
 

@@ -163,9 +163,9 @@ struct Shape {
 // In drawing order: later shapes lie over earlier ones.
 inline constexpr std::array<Shape, 12> kShapes = {{
     {"shpComandi01", ShapeKind::CommandBox, {8, 8, 178, 48}},
-    {"shpComandi02", ShapeKind::CommandBox, {208, 8, 314, 48}},
-    {"shpComandi03", ShapeKind::CommandBox, {544, 8, 214, 48}},
-    {"shpComandi04", ShapeKind::CommandBox, {780, 8, 92, 48}},
+    {"shpComandi02", ShapeKind::CommandBox, {197, 8, 314, 48}},
+    {"shpComandi03", ShapeKind::CommandBox, {522, 8, 214, 48}},
+    {"shpComandi04", ShapeKind::CommandBox, {747, 8, 135, 48}},
     {"shpComandi05", ShapeKind::CommandBox, {894, 8, 92, 48}},
     {"shpLavoro", ShapeKind::WorkArea, {8, 64, 978, 576}},
     {"shpFoglio", ShapeKind::Sheet, {16, 72, 962, 560}},
@@ -199,28 +199,29 @@ constexpr Box IconBox(int left) { return {left, 12, 37, 39}; }
 constexpr Box WideBox(int left) { return {left, 16, 148, 32}; }
 constexpr Box ArrowBox(int left) { return {left, 16, 26, 32}; }
 
-inline constexpr std::array<Command, 15> kCommands = {{
+inline constexpr std::array<Command, 16> kCommands = {{
     {"cmdNuovo", "cert_nuovo.svg", "Prepara la schermata per la registrazione di una nuova scheda.", IconBox(14)},
     {"cmdDuplica", "cert_duplica.svg",
      "Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti.", IconBox(57)},
     {"cmdSalva", "cert_salva.svg", "Salva la scheda corrente in archivio.", IconBox(100)},
     {"cmdTrova", "cert_trova.svg", "Trova schede in archivio.", IconBox(143)},
     {"cmdAnteprima", "cert_anteprima.svg", "Visualizza l'anteprima di stampa del certificato medico corrente.",
-     WideBox(214)},
-    {"cmdStampa", "cert_stampa.svg", "Stampa il certificato medico corrente.", WideBox(368)},
-    {"cmdPrimo", "cert_primo.svg", "Visualizza la prima scheda in archivio.", ArrowBox(550)},
-    {"cmdIndietro", "cert_indietro.svg", "Visualizza la scheda precedente in archivio.", ArrowBox(582)},
-    {"cmdAvanti", "cert_avanti.svg", "Visualizza la scheda successiva in archivio.", ArrowBox(694)},
-    {"cmdUltimo", "cert_ultimo.svg", "Visualizza l'ultima scheda in archivio.", ArrowBox(726)},
-    {"cmdEsporta", "cert_esporta.svg", "Esporta le schede in archivio in un file di Microsoft Excel.", IconBox(786)},
+     WideBox(203)},
+    {"cmdStampa", "cert_stampa.svg", "Stampa il certificato medico corrente.", WideBox(357)},
+    {"cmdPrimo", "cert_primo.svg", "Visualizza la prima scheda in archivio.", ArrowBox(528)},
+    {"cmdIndietro", "cert_indietro.svg", "Visualizza la scheda precedente in archivio.", ArrowBox(560)},
+    {"cmdAvanti", "cert_avanti.svg", "Visualizza la scheda successiva in archivio.", ArrowBox(672)},
+    {"cmdUltimo", "cert_ultimo.svg", "Visualizza l'ultima scheda in archivio.", ArrowBox(704)},
+    {"cmdEsporta", "cert_esporta.svg", "Esporta le schede in archivio in un file di Microsoft Excel.", IconBox(753)},
     {"cmdDaCompletare", "cert_da_completare.svg", "Visualizza l'elenco dei certificati medici da completare.",
-     IconBox(829)},
+     IconBox(796)},
+    {"cmdScadenze", "cert_scadenze.svg", "Visualizza i certificati in scadenza o scaduti da rinnovare.", IconBox(839)},
     {"cmdGuida", "cert_guida.svg", "Visualizza la guida in linea.", IconBox(900)},
     {"cmdEsci", "cert_esci.svg", "Esci dalla schermata di lavoro corrente.", IconBox(943)},
     {"impPaziente", "cert_importa.svg", "Importa i dati dall'archivio dei pazienti.", {944, 171, 22, 22}},
 }};
 
-inline constexpr Box kPositionBox = {614, 16, 74, 32};
+inline constexpr Box kPositionBox = {592, 16, 74, 32};
 inline constexpr Box kCompletatoBox = {828, 486, 132, 24};
 inline constexpr std::string_view kCompletatoCaption = "Completato";
 inline constexpr Box kHintBox = {20, 657, 954, 18};

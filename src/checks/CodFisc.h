@@ -5,18 +5,13 @@
 #include <optional>
 
 #include "checks/card_fiscal_code.h"
+#include "ui/formats.h"
 #include "ui/host.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace brevano {
-
-// The host's today for the Qt-free fiscal code rules.
-inline CalendarDate TodayOf(const Host& host) {
-    const QDate today = host.Now().date();
-    return {today.year(), today.month(), today.day()};
-}
 
 class TfrmCodFisc final : public QDialog {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "core/text_codec.h"
@@ -46,6 +47,12 @@ std::optional<std::array<int, 3>> ThreeNumbers(std::string_view text, char separ
     return numbers;
 }
 
+std::chrono::sys_days DayOf(const CalendarDate& date) {
+    return std::chrono::year_month_day{std::chrono::year(date.year),
+                                       std::chrono::month(static_cast<unsigned>(date.month)),
+                                       std::chrono::day(static_cast<unsigned>(date.day))};
+}
+
 }  // namespace
 
 std::optional<CalendarDate> MakeDate(int year, int month, int day) {
@@ -64,6 +71,16 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text) {
     const auto numbers = ThreeNumbers(text, '-', {{{4, 4}, {2, 2}, {2, 2}}});
     if (!numbers) return std::nullopt;
     return MakeDate((*numbers)[0], (*numbers)[1], (*numbers)[2]);
+}
+
+CalendarDate AddDays(const CalendarDate& date, int days) {
+    const std::chrono::year_month_day moved{DayOf(date) + std::chrono::days(days)};
+    return {static_cast<int>(moved.year()), static_cast<int>(static_cast<unsigned>(moved.month())),
+            static_cast<int>(static_cast<unsigned>(moved.day()))};
+}
+
+int DaysBetween(const CalendarDate& from, const CalendarDate& to) {
+    return static_cast<int>((DayOf(to) - DayOf(from)).count());
 }
 
 int CompletedYears(const CalendarDate& from, const CalendarDate& to) {

@@ -28,6 +28,12 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 // "dd/mm/yyyy".
 std::string FormatShortDate(const CalendarDate& date);
 
+// The day count days after date (before it when days is negative).
+CalendarDate AddDays(const CalendarDate& date, int days);
+
+// Days from from to to: negative when to comes first.
+int DaysBetween(const CalendarDate& from, const CalendarDate& to);
+
 // Whole years from from to to, as a person's age counts them; a birthday on 29 February comes
 // on 1 March in a common year.
 int CompletedYears(const CalendarDate& from, const CalendarDate& to);

@@ -21,10 +21,14 @@ std::string EncodeField(std::string_view utf8Text, std::size_t capacity) {
     return field;
 }
 
-void AppendDecodedField(std::span<const char> field, std::string& out) {
+std::string_view StoredBytes(std::span<const char> field) {
     const std::size_t capacity = field.size() - 1;
     const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(field[0]), capacity);
-    AppendWindows1252AsUtf8(TrimBlanks(std::string_view(field.data() + 1, length)), out);
+    return {field.data() + 1, length};
+}
+
+void AppendDecodedField(std::span<const char> field, std::string& out) {
+    AppendWindows1252AsUtf8(TrimBlanks(StoredBytes(field)), out);
 }
 
 std::string DecodeField(std::span<const char> field) {

@@ -15,6 +15,10 @@ void EncodeFieldInto(std::string_view utf8Text, std::span<char> field);
 // The capacity + 1 bytes of a field holding utf8Text.
 std::string EncodeField(std::string_view utf8Text, std::size_t capacity);
 
+// The Windows-1252 bytes a field holds, untrimmed; a length byte beyond the capacity is read
+// as the capacity.
+std::string_view StoredBytes(std::span<const char> field);
+
 // The trimmed UTF-8 text of a field. Bytes after the stored length are ignored, and a length
 // byte beyond the capacity is read as the capacity.
 std::string DecodeField(std::span<const char> field);

@@ -1,6 +1,7 @@
 #include "core/practice_settings.h"
 
 #include <cassert>
+#include <charconv>
 #include <optional>
 #include <system_error>
 
@@ -49,6 +50,15 @@ bool WritePracticeSettings(const std::filesystem::path& programFolder, std::span
         document.Write(keys[i].section, keys[i].key, Utf8ToWindows1252(TrimBlanks(values[i])));
     }
     return ReplaceFileContents(PracticeSettingsPath(programFolder), document.Serialize());
+}
+
+int SettingNumberOr(std::string_view value, int lowest, int highest, int fallback) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (error != std::errc() || end != value.data() + value.size() || number < lowest || number > highest) {
+        return fallback;
+    }
+    return number;
 }
 
 }  // namespace brevano

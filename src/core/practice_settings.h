@@ -66,4 +66,7 @@ std::vector<std::string> ReadPracticeSettings(const IniDocument& document, std::
 bool WritePracticeSettings(const std::filesystem::path& programFolder, std::span<const SettingKey> keys,
                            std::span<const std::string> values);
 
+// A value read as a whole number from lowest to highest, or fallback when it is anything else.
+int SettingNumberOr(std::string_view value, int lowest, int highest, int fallback);
+
 }  // namespace brevano

@@ -115,6 +115,14 @@ ArchiveResult<CardNavigation<Layout>> NavigateArchive(const std::filesystem::pat
     return record_card_detail::Closing(*archive, record_card_detail::Navigate(*archive, move, position));
 }
 
+// Reads record number alone, as a list does to show the chosen card.
+template <typename Layout>
+ArchiveResult<FixedRecord<Layout>> ReadCard(const std::filesystem::path& programFolder, std::int32_t number) {
+    ArchiveResult<RecordArchive<Layout>> archive = RecordArchive<Layout>::Open(programFolder, ArchiveAccess::Read);
+    if (!archive) return archive.failure();
+    return record_card_detail::Closing(*archive, archive->Read(number));
+}
+
 // Opens and closes the archive (creating it when missing), as a duplicate does.
 template <typename Layout>
 ArchiveStatus TouchArchive(const std::filesystem::path& programFolder) {

@@ -46,12 +46,17 @@ struct ExportRows {
     std::int32_t filled = 0;
 };
 
-// One archive's export: its files, its worksheet, its columns and how the rows are read.
-struct ExportDefinition {
+// A spreadsheet file of the program folder: its name, its worksheet and its header cells.
+struct SpreadsheetFile {
     std::string_view fileStem;  // "Pazienti": "Pazienti.xls" and "Pazienti.xlsx" in the program folder
     std::string_view sheetName;
+    std::vector<SpreadsheetColumn> columns;
+};
+
+// One archive's export: its files, its columns and how the rows are read.
+struct ExportDefinition {
+    SpreadsheetFile file;
     std::vector<GridColumn> gridColumns;  // the columns after the record number
-    std::vector<SpreadsheetColumn> fileColumns;
     // Fills rows from the archive in the program folder; what was read before a failure stays.
     std::function<ArchiveStatus(const std::filesystem::path& programFolder, ExportRows& rows)> fill;
 };

@@ -28,12 +28,11 @@ const ExportFormat kXlsFormat{".xls", [](const QString&) { return kAskExport; },
 const ExportFormat kXlsxFormat{".xlsx", [](const QString& fileName) { return kAskExportNamingFile.arg(fileName); },
                                WriteXlsxFile};
 
-void RunSpreadsheetExport(Host& host, QWidget* window, const ExportDefinition& definition, const ExportFormat& format,
+void RunSpreadsheetExport(Host& host, QWidget* window, const SpreadsheetFile& file, const ExportFormat& format,
                           std::span<const SpreadsheetRow> rows) {
-    const std::string fileName = std::string(definition.fileStem) + std::string(format.extension);
+    const std::string fileName = std::string(file.fileStem) + std::string(format.extension);
     if (!host.AskYesNo(window, format.askExport(ToQString(fileName)))) return;
-    if (!format.write(host.ProgramFolder() / PathFromUtf8(fileName), definition.sheetName, definition.fileColumns,
-                      rows)) {
+    if (!format.write(host.ProgramFolder() / PathFromUtf8(fileName), file.sheetName, file.columns, rows)) {
         host.ShowPlainMessage(window, kExportFailed);
         return;
     }

@@ -25,8 +25,8 @@ struct ExportFormat {
 extern const ExportFormat kXlsFormat;   // the HTML table with Office spreadsheet markup
 extern const ExportFormat kXlsxFormat;  // the Office Open XML workbook
 
-// rows are the grid's rows without the record number, as the grid shows them now.
-void RunSpreadsheetExport(Host& host, QWidget* window, const ExportDefinition& definition, const ExportFormat& format,
+// rows are one text per column of file, as the window shows them now.
+void RunSpreadsheetExport(Host& host, QWidget* window, const SpreadsheetFile& file, const ExportFormat& format,
                           std::span<const SpreadsheetRow> rows);
 
 }  // namespace brevano

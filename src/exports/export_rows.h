@@ -53,10 +53,10 @@ ArchiveStatus ReadExportRows(const std::filesystem::path& programFolder,
 template <typename Layout, std::size_t N>
 ExportDefinition MakeExportDefinition(std::string_view fileStem, std::string_view sheetName,
                                       const std::array<ExportColumn<typename Layout::Field>, N>& table) {
-    ExportDefinition definition{fileStem, sheetName, {}, {}, {}};
+    ExportDefinition definition{{fileStem, sheetName, {}}, {}, {}};
     for (const auto& column : table) {
         definition.gridColumns.push_back(column.grid);
-        definition.fileColumns.push_back(column.file);
+        definition.file.columns.push_back(column.file);
     }
     definition.fill = [&table](const std::filesystem::path& programFolder, ExportRows& rows) {
         return ReadExportRows<Layout>(programFolder, std::span(table), rows);

@@ -135,7 +135,7 @@ void ExportWindow::Export(const ExportFormat& format) {
     if (QWidget* editor = grdRecords_->indexWidget(grdRecords_->currentIndex())) {
         QMetaObject::invokeMethod(grdRecords_, "commitData", Q_ARG(QWidget*, editor));
     }
-    RunSpreadsheetExport(host_, this, definition_, format, model_->Rows());
+    RunSpreadsheetExport(host_, this, definition_.file, format, model_->Rows());
 }
 
 void ExportWindow::cmdGuidaClick() { ShowHelpPage(host_, this, help_); }

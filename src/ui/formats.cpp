@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "ui/host.h"
+
 namespace brevano {
 
 void ApplyProcessFormats() {
@@ -11,5 +13,10 @@ void ApplyProcessFormats() {
 }
 
 QString ShortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+CalendarDate TodayOf(const Host& host) {
+    const QDate today = host.Now().date();
+    return {today.year(), today.month(), today.day()};
+}
 
 }  // namespace brevano

@@ -63,7 +63,8 @@ void AddPanelHeading(QWidget* panel, const QString& title, const QString& explan
     text->setStyleSheet(QStringLiteral("color: #333333;"));
 }
 
-ResultPanel::ResultPanel(Host& host, const ResultPanelTexts& texts, const QString& name, QWidget* parent)
+ResultPanel::ResultPanel(Host& host, const ResultPanelTexts& texts, const QString& name, QWidget* parent,
+                         int listHeight)
     : QWidget(parent), host_(host), printTitle_(texts.printTitle), frxReport_(MakeSummaryReport()) {
     setObjectName(name);
     StyleAsPanel(this);
@@ -78,13 +79,17 @@ ResultPanel::ResultPanel(Host& host, const ResultPanelTexts& texts, const QStrin
     btnTrova_ = AddListButton(this, QStringLiteral("btnTrova"), QStringLiteral("Trova"), QRect(669, 84, 148, 30));
     FieldBehaviour::Of(txtTrova_).SetReturnTarget(btnTrova_);
 
-    lstRecords_ = Place(new SummaryList(this), QStringLiteral("lstRecords"), QRect(16, 126, 801, 318));
-    AddLabel(this, QStringLiteral("lblDoppioClic"), texts.hint, QRect(16, 450, 801, 20), QColor(220, 20, 60));
-    btnChiudi_ = AddListButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(16, 478, 148, 36));
+    lstRecords_ = Place(new SummaryList(this), QStringLiteral("lstRecords"), QRect(16, 126, 801, listHeight));
+    const int below = 126 + listHeight;
+    AddLabel(this, QStringLiteral("lblDoppioClic"), texts.hint, QRect(16, below + 6, 801, 20), QColor(220, 20, 60));
+    btnChiudi_ =
+        AddListButton(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"), QRect(16, below + 34, 148, 36));
     if (texts.countLine) {
-        lblTrovate_ = AddLabel(this, QStringLiteral("lblTrovate"), {}, QRect(176, 486, 481, 20), QColor(0, 139, 139));
+        lblTrovate_ =
+            AddLabel(this, QStringLiteral("lblTrovate"), {}, QRect(176, below + 42, 481, 20), QColor(0, 139, 139));
     }
-    btnStampa_ = AddListButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(669, 478, 148, 36));
+    btnStampa_ =
+        AddListButton(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa"), QRect(669, below + 34, 148, 36));
 
     connect(btnTrova_, &QPushButton::clicked, this, &ResultPanel::btnTrovaClick);
     connect(btnStampa_, &QPushButton::clicked, this, &ResultPanel::btnStampaClick);
@@ -115,7 +120,8 @@ void ResultPanel::btnTrovaClick() {
 }
 
 void ResultPanel::btnStampaClick() {
-    PrintSummaryList(host_, window(), frxReport_, printTitle_, lstRecords_->LinesAsText());
+    PrintSummaryList(host_, window(), frxReport_, printTitle_,
+                     printedLines_ ? printedLines_() : lstRecords_->LinesAsText());
 }
 
 }  // namespace brevano

@@ -3,7 +3,9 @@
 // finds in its list and prints it; the window decides what a double-click and "Chiudi" do.
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
+#include <functional>
 
 #include "report/report.h"
 #include "ui/find_in_list.h"
@@ -26,7 +28,11 @@ struct ResultPanelTexts {
 class ResultPanel final : public QWidget {
     Q_OBJECT
   public:
-    ResultPanel(Host& host, const ResultPanelTexts& texts, const QString& name, QWidget* parent);
+    // The list is listHeight high; the double-click hint and the buttons follow it.
+    ResultPanel(Host& host, const ResultPanelTexts& texts, const QString& name, QWidget* parent,
+                int listHeight = kListHeight);
+
+    static constexpr int kListHeight = 318;
 
     SummaryList& List() { return *lstRecords_; }
     QLineEdit& FindBox() { return *txtTrova_; }
@@ -36,6 +42,8 @@ class ResultPanel final : public QWidget {
     void ShowLines(std::vector<std::string> lines, bool sorted);
     // Empties the previous find text and the find box, as each showing of the window does.
     void ResetFind();
+    // What "Stampa" prints instead of the list's lines.
+    void PrintWith(std::function<QStringList()> lines) { printedLines_ = std::move(lines); }
 
   private:
     void btnTrovaClick();
@@ -43,6 +51,7 @@ class ResultPanel final : public QWidget {
 
     Host& host_;
     QString printTitle_;
+    std::function<QStringList()> printedLines_;
     ListFinder finder_;
     Report frxReport_;
     QLineEdit* txtTrova_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +14,8 @@
 #include "app/Crypt.h"
 #include "app/Password.h"
 #include "certificates/Certificati.h"
+#include "certificates/certificate_list_fixture.h"
+#include "certificates/renewal_fixture.h"
 #include "patients/Clienti.h"
 #include "support/scripted_host.h"
 #include "support/temp_folder.h"
@@ -163,6 +166,44 @@ TEST_F(ApplicationWindowsTest, ChangePasswordComesBackToAnEmptyPasswordField) {
     windows->ChangePassword().close();
     EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Autenticazione"});
     EXPECT_EQ(field.text(), "");
+}
+
+TEST_F(ApplicationWindowsTest, TheLauncherCountsAtLoginTheCertificatesToRenewAndItsLineOpensThem) {
+    using test::IssuedFor;
+    auto& line = Find<QLabel>(windows->Launcher(), "lblScadenze");
+    // Stored after the start: the count is made at login.
+    test::StoreRecords(folder.path(),
+                       {
+                           test::Issued("Rossi Mario", "01/02/1980", IssuedFor(5)),
+                           test::Issued("Verdi Luca", "04/04/2004", IssuedFor(30)),
+                           test::Issued("Neri Paola", "06/06/2006", IssuedFor(-3)),  // expired: not among those coming
+                           test::Issued("Gialli Ugo", "07/07/2007", IssuedFor(31)),
+                       });
+    EXPECT_FALSE(line.isVisible());
+    LogIn();
+    EXPECT_TRUE(line.isVisible());
+    EXPECT_EQ(line.text(), "2 certificati in scadenza nei prossimi 30 giorni");
+
+    QStringList listed;
+    host.inTaskWindow.push_back([&](QDialog& renewals) {
+        listed = test::ListedNames(renewals);
+        test::DoubleClickRow(renewals, 1);
+    });
+    QTest::mouseClick(&line, Qt::LeftButton);
+    QTRY_COMPARE(host.modalCaptions, std::vector<QString>{QStringLiteral(" Certificati in scadenza")});
+    EXPECT_EQ(listed, (QStringList{"Neri Paola", "Rossi Mario", "Verdi Luca"}));
+    EXPECT_EQ(VisibleCaptions(), std::vector<QString>{" Brevano - Emissione Certificati"});
+    EXPECT_EQ(Find<QLineEdit>(windows->CertificateWindow(), "txtPaziente").text(), "Rossi Mario");
+    EXPECT_EQ(Find<QLabel>(windows->CertificateWindow(), "lblPosizione").text(), "1");
+
+    // Renewed meanwhile: back at the launcher the count follows.
+    test::StoreRecords(folder.path(), {test::Issued("Rossi Mario", "01/02/1980", FormatShortDate(test::kToday))});
+    windows->CertificateWindow().close();
+    EXPECT_EQ(line.text(), "1 certificato in scadenza nei prossimi 30 giorni");
+    test::StoreRecords(folder.path(), {test::Issued("Verdi Luca", "04/04/2004", IssuedFor(300))});
+    QTest::mouseClick(&Find<PictureButton>(windows->Launcher(), "imgApp02"), Qt::LeftButton);
+    windows->CertificateWindow().close();
+    EXPECT_FALSE(line.isVisible()) << "nothing to renew, no line";
 }
 
 TEST_F(ApplicationWindowsTest, LauncherOpensInformationSplashSiteAndGuide) {

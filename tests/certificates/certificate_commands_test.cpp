@@ -73,6 +73,25 @@ TEST_F(CommandsTest, DaCompletareOpensTheListMadeNowWhoseDoubleClickShowsTheReco
     EXPECT_EQ(Position(), "2");
 }
 
+TEST_F(CommandsTest, ScadenzeOpensTheCertificatesToRenewWhoseDoubleClickShowsTheRecord) {
+    test::StoreRecords(folder.path(), {test::Certificate("RINNOVATO", "15/12/2026"),
+                                       test::Certificate("IN SCADENZA", "20/12/2025", true)});
+    QStringList listed;
+    ExpectWindow("frmScadenze", [&](QDialog& list) {
+        listed = test::ListedNames(list);
+        test::DoubleClickRow(list, 0);
+    });
+    Click("cmdScadenze");
+
+    EXPECT_EQ(host.modalCaptions, std::vector<QString>{QStringLiteral(" Certificati in scadenza")});
+    EXPECT_EQ(listed, QStringList{"IN SCADENZA"});
+    EXPECT_EQ(Edit("txtPaziente").text(), "IN SCADENZA");
+    EXPECT_EQ(Edit("txtData").text(), "20/12/2025");
+    EXPECT_TRUE(Completato().isChecked());
+    EXPECT_EQ(Position(), "2");
+    EXPECT_EQ(window.findChildren<QDialog*>().size(), 0) << "the window is gone after its use";
+}
+
 TEST_F(CommandsTest, PreviewAndPrintAreRefusedWithTheirWarningsOnACardNotYetSaved) {
     const std::pair<const char*, QString> commands[] = {{"cmdAnteprima", kPreviewRefused},
                                                         {"cmdStampa", kPrintRefused}};

@@ -145,11 +145,11 @@ TEST_F(FieldsTest, EveryCommandWritesItsHintAndTheBackgroundEmptiesIt) {
         {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
         {"cmdEsporta", "Esporta le schede in archivio in un file di Microsoft Excel."},
         {"cmdDaCompletare", "Visualizza l'elenco dei certificati medici da completare."},
+        {"cmdScadenze", "Visualizza i certificati in scadenza o scaduti da rinnovare."},
         {"cmdGuida", "Visualizza la guida in linea."},
         {"cmdEsci", "Esci dalla schermata di lavoro corrente."},
         {"impPaziente", "Importa i dati dall'archivio dei pazienti."},
-        {"chkCompletato",
-         "Spunta questa casella per annotare che la compilazione del certificato è stata completata."},
+        {"chkCompletato", "Spunta questa casella per annotare che la compilazione del certificato è stata completata."},
     };
     for (const auto& [name, hint] : hints) {
         QWidget& command = test::Find<QWidget>(window, name);
@@ -167,6 +167,32 @@ TEST_F(FieldsTest, EveryCommandWritesItsHintAndTheBackgroundEmptiesIt) {
         MoveMouseOver(std::string_view(background) == "frmCertificati" ? window
                                                                         : test::Find<QWidget>(window, background));
         EXPECT_EQ(panInfo.text(), "") << background;
+    }
+}
+
+TEST_F(FieldsTest, TheToolBarsCommandsLieInTheirBoxesInOrderWithoutTouching) {
+    const std::vector<std::vector<const char*>> groups = {
+        {"cmdNuovo", "cmdDuplica", "cmdSalva", "cmdTrova"},
+        {"cmdAnteprima", "cmdStampa"},
+        {"cmdPrimo", "cmdIndietro", "lblPosizione", "cmdAvanti", "cmdUltimo"},
+        {"cmdEsporta", "cmdDaCompletare", "cmdScadenze"},
+        {"cmdGuida", "cmdEsci"},
+    };
+    int previousRight = 0;
+    for (std::size_t group = 0; group < groups.size(); ++group) {
+        const QRect box =
+            test::Find<QWidget>(
+                window, QStringLiteral("shpComandi%1").arg(group + 1, 2, 10, QChar(u'0')).toLatin1().constData())
+                .geometry();
+        EXPECT_GT(box.left(), previousRight) << "box " << group + 1;
+        previousRight = box.right();
+        int left = box.left();
+        for (const char* name : groups[group]) {
+            const QRect command = test::Find<QWidget>(window, name).geometry();
+            EXPECT_TRUE(box.contains(command)) << name;
+            EXPECT_GT(command.left(), left) << name;
+            left = command.right();
+        }
     }
 }
 

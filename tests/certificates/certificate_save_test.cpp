@@ -163,6 +163,70 @@ TEST_F(SaveTest, AfterASaveTheCardShowsWhatWasStored) {
     EXPECT_EQ(Edit("txtData").text(), "15/12/2026");
 }
 
+QString DateQuestion(const char* which, const char* why) {
+    return QStringLiteral("Attenzione: %1 non è valida (%2). Salvare comunque il certificato?")
+        .arg(QString::fromUtf8(which), QString::fromUtf8(why));
+}
+
+TEST_F(SaveTest, ADateThatIsNoDateIsAskedAboutNoReturnsToItAndYesSavesItAsTyped) {
+    TypeCard();
+    Edit("txtData").clear();
+    Type("txtData", QStringLiteral("31/02/2026"));
+    Edit("txtLibero").setFocus();
+    host.answers = {QMessageBox::No};
+    Click("cmdSalva");
+    const RecordedMessage question{MessageKind::Question, DateQuestion("la data di rilascio", "non è una data reale")};
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{question}));
+    EXPECT_EQ(FocusedControl(), "txtData");
+    EXPECT_EQ(Position(), "");
+    EXPECT_FALSE(std::filesystem::exists(ArchivePath())) << "No saves nothing";
+
+    host.messages.clear();
+    host.answers = {QMessageBox::Yes};
+    Click("cmdSalva");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{question, {MessageKind::Information, kInserted}}));
+    EXPECT_EQ(Position(), "1");
+    const std::vector<TSchedaCertificato> stored = test::StoredRecords(folder.path());
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].Text(CertificateField::Data), "31/02/2026");
+}
+
+TEST_F(SaveTest, EveryDoubtfulDateIsAskedAboutInTurnUntilTheFirstNo) {
+    TypeCard();
+    Edit("txtDataECG").clear();
+    Type("txtDataECG", QStringLiteral("16/12/2026"));  // tomorrow
+    Edit("txtData").clear();
+    Type("txtData", QStringLiteral("02/11/2011"));  // the day before the birth
+    host.answers = {QMessageBox::Yes, QMessageBox::No};
+    Click("cmdSalva");
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  {MessageKind::Question, DateQuestion("la data dell'ECG", "è successiva a oggi")},
+                  {MessageKind::Question, DateQuestion("la data di rilascio", "è precedente alla data di nascita")}}));
+    EXPECT_EQ(FocusedControl(), "txtData");
+    EXPECT_FALSE(std::filesystem::exists(ArchivePath()));
+
+    host.messages.clear();
+    Edit("txtDataNasc").clear();
+    Type("txtDataNasc", QStringLiteral("3/11/1911"));
+    host.answers = {QMessageBox::No};
+    Click("cmdSalva");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
+                                 {MessageKind::Question, DateQuestion("la data dell'ECG", "è successiva a oggi")}}));
+    EXPECT_EQ(FocusedControl(), "txtDataECG");
+}
+
+TEST_F(SaveTest, AStoredCertificateWithADateThatIsNoDateIsShownAsItIs) {
+    TSchedaCertificato record = test::SampleRecord(QStringLiteral("Neri Paola"));
+    record.SetText(CertificateField::Data, "31/02/2026");
+    test::StoreRecords(folder.path(), {record});
+    const std::string before = test::ReadBytes(ArchivePath());
+    Click("cmdUltimo");
+    EXPECT_EQ(Edit("txtData").text(), "31/02/2026");
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(test::ReadBytes(ArchivePath()), before);
+}
+
 TEST_F(SaveTest, AnUnwritableArchiveShowsTheErrorAndKeepsTheCardAsItWas) {
     std::filesystem::create_directory(ArchivePath());
     TypeCard();

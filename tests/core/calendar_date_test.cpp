@@ -56,5 +56,23 @@ TEST(CalendarDate, CompletedYearsCountFromTheBirthday) {
     for (const auto& c : cases) EXPECT_EQ(CompletedYears(c.from, c.to), c.years) << c.from.year << "-" << c.to.year;
 }
 
+TEST(CalendarDate, DaysCountAcrossMonthsYearsAndLeapDays) {
+    const struct {
+        CalendarDate from;
+        int days;
+        CalendarDate to;
+    } cases[] = {
+        {{2026, 12, 15}, 0, {2026, 12, 15}},    {{2026, 12, 31}, 1, {2027, 1, 1}},
+        {{2027, 1, 1}, -1, {2026, 12, 31}},     {{2024, 2, 28}, 1, {2024, 2, 29}},
+        {{2023, 2, 28}, 1, {2023, 3, 1}},       {{2000, 3, 1}, -1, {2000, 2, 29}},
+        {{1900, 3, 1}, -1, {1900, 2, 28}},      {{2026, 1, 15}, 365, {2027, 1, 15}},
+        {{2027, 12, 15}, -366, {2026, 12, 14}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(AddDays(c.from, c.days), c.to) << FormatShortDate(c.from) << " + " << c.days;
+        EXPECT_EQ(DaysBetween(c.from, c.to), c.days) << FormatShortDate(c.from) << " to " << FormatShortDate(c.to);
+    }
+}
+
 }  // namespace
 }  // namespace brevano

@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <cmath>
 
+#include "certificates/Scadenze.h"
 #include "exports/export_fixture.h"
 #include "ui/qt_text.h"
 
@@ -316,6 +317,32 @@ TEST_F(SpreadsheetProgramTest, TheCertificateFilesReadAsTheGridInEveryProgram) {
 
     ExpectEveryReaderSeesTheGrid("Certificati", "Archivio Certificati Medici", kCertificateCaptions,
                                  kCertificateWidths);
+}
+
+TEST_F(SpreadsheetProgramTest, TheCertificatesToRenewReadAsTheListInLibreOffice) {
+    auto due = [](const char* name, const char* birth, const char* issued) {
+        TSchedaCertificato record = Certificate(name, "Via Roma 1", true);
+        record.SetText(CertificateField::DataNasc, birth);
+        record.SetText(CertificateField::Data, issued);
+        return record;
+    };
+    StoreCertificates(folder.path(),
+                      {due("Niccolò <Dell'Acqua> & figli", "01/02/2010", "20/12/2025"),
+                       due("Verdi Anna", "02/01/1950", "10/12/2025"), due("Bianchi Ugo", "03/03/2003", "15/12/2026")});
+    StorePatients(folder.path(),
+                  {MakeRecord<TSchedaPaziente, PatientField>(
+                      {{P::Paziente, "VERDI ANNA"}, {P::DataNasc, "2/1/1950"}, {P::Recapito, "0543 123456"}})});
+    struct : CertificateCardTarget {
+        void ShowCertificateRecord(const TSchedaCertificato&, int) override {}
+    } card;
+    Open(std::make_unique<TfrmScadenze>(host, card));
+    const std::vector<Table> read = ReadWithLibreOffice(soffice, {Export("btnEsporta", "Scadenze.xls")});
+    EXPECT_EQ(read,
+              (std::vector<Table>{{
+                  {"Paziente", "Data di nascita", "Data emissione", "Scadenza", "Giorni alla scadenza", "Telefono"},
+                  {"Verdi Anna", "02/01/1950", "10/12/2025", "09/12/2026", "-6", "0543 123456"},
+                  {"Niccolò <Dell'Acqua> & figli", "01/02/2010", "20/12/2025", "19/12/2026", "4", ""},
+              }}));
 }
 
 TEST_F(SpreadsheetProgramTest, AnEmptyArchiveGivesAWorkbookWithTheHeaderRowOnly) {

@@ -22,6 +22,7 @@
 #include "certificates/Certificati.h"
 #include "certificates/ExpCertificati.h"
 #include "certificates/MenuPrescrizioni.h"
+#include "certificates/Scadenze.h"
 #include "certificates/Selezionate.h"
 #include "certificates/StampaCertificato.h"
 #include "certificates/TrovaCertificati.h"
@@ -59,6 +60,11 @@ template <typename Window>
 std::unique_ptr<QWidget> Make(Host& host) {
     return std::make_unique<Window>(host);
 }
+
+// The certificates to renew open no certificate in a screenshot.
+struct NoCertificateWindow final : CertificateCardTarget {
+    void ShowCertificateRecord(const TSchedaCertificato&, int) override {}
+};
 
 
 // A few patients for the list windows, laid once into the program folder.
@@ -108,7 +114,8 @@ void LaySamplePatients(const std::filesystem::path& folder) {
     (void)ClosePatientArchive(*archive);
 }
 
-// A few certificates for the certificate export, laid once into the program folder.
+// A few certificates for the certificate export and the certificates to renew, laid once into
+// the program folder; some of them expire around the screenshots' today, 15/12/2026.
 void LaySampleCertificates(const std::filesystem::path& folder) {
     if (std::filesystem::exists(CertificateArchivePath(folder))) return;
     const struct {
@@ -116,11 +123,15 @@ void LaySampleCertificates(const std::filesystem::path& folder) {
         const char* birthPlace;
         const char* birthDate;
         const char* residence;
+        const char* issued;
         bool completato;
     } people[] = {
-        {"Bianchi Giulia", "Cesena FC", "03/11/2011", "Via Emilia 45 - CAP 47521 - Cesena FC", true},
-        {"Rossi Marco", "Forl\xC3\xAC FC", "21/06/2009", "Corso Mazzini 8 - CAP 47121 - Forl\xC3\xAC FC", false},
-        {"Verdi Sara", "Ravenna RA", "14/02/2012", "Via di Roma 102 - CAP 48121 - Ravenna RA", true},
+        {"Bianchi Giulia", "Cesena FC", "03/11/2011", "Via Emilia 45 - CAP 47521 - Cesena FC", "20/12/2025", true},
+        {"Rossi Marco", "Forl\xC3\xAC FC", "21/06/2009", "Corso Mazzini 8 - CAP 47121 - Forl\xC3\xAC FC",
+         "03/12/2025", false},
+        {"Verdi Sara", "Ravenna RA", "14/02/2012", "Via di Roma 102 - CAP 48121 - Ravenna RA", "15/12/2026", true},
+        {"ROSSI MARIO", "Roma RM", "01/01/1980", "Via Appia 12 - CAP 00183 - Roma RM", "08/01/2026", true},
+        {"Esposito Carmela", "Napoli NA", "10/05/1977", "Via Toledo 3 - CAP 80134 - Napoli NA", "31/02/2026", false},
     };
     ArchiveResult<CertificateArchive> archive = OpenCertificateArchive(folder, ArchiveAccess::Write);
     for (const auto& person : people) {
@@ -131,7 +142,7 @@ void LaySampleCertificates(const std::filesystem::path& folder) {
         card.SetText(CertificateField::Residenza, person.residence);
         card.SetText(CertificateField::DataECG, "10/12/2026");
         card.SetText(CertificateField::Medico, "Dott. Mario Rossi");
-        card.SetText(CertificateField::Data, "15/12/2026");
+        card.SetText(CertificateField::Data, person.issued);
         card.SetFlag(CertificateField::Completato, person.completato);
         (void)AppendCertificateRecord(*archive, card);
     }
@@ -145,7 +156,10 @@ const Shot kShots[] = {
          return window;
      }, {388, 405}},
     {"change_password", Make<TfrmCambiaPassword>, {411, 418}},
-    {"launcher", Make<TfrmAvvio>, {1016, 713}},
+    {"launcher", [](Host& host) {
+         LaySampleCertificates(host.ProgramFolder());
+         return Make<TfrmAvvio>(host);
+     }, {1016, 713}},
     {"patient_card", [](Host& host) {
          auto window = std::make_unique<TfrmClienti>(host);
          QCursor::setPos(QPoint(5000, 5000));  // opened away from the mouse, the hint bar keeps its first text
@@ -292,6 +306,12 @@ const Shot kShots[] = {
          return window;
      }, {862, 560}},
     {"certificates_to_complete", Make<TfrmSelezionate>, {862, 560}},
+    {"certificates_to_renew", [](Host& host) {
+         LaySamplePatients(host.ProgramFolder());
+         LaySampleCertificates(host.ProgramFolder());
+         static NoCertificateWindow card;
+         return std::unique_ptr<QWidget>(std::make_unique<TfrmScadenze>(host, card));
+     }, {862, 665}},
     {"certificate_print", Make<TfrmStampaCertificato>, {362, 287}},
     {"certificate_preview", Make<TfrmMenuPrescrizioni>, {362, 287}},
     {"backup", [](Host& host) {

@@ -1,0 +1,215 @@
+// The renewal register: the latest certificate of each person, the days around today it lists,
+// the patient's telephone, and the certificates whose date of issue is no date.
+#include "certificates/renewal_register.h"
+
+#include <gtest/gtest.h>
+
+#include "certificates/renewal_fixture.h"
+#include "certificates/renewal_settings.h"
+#include "core/text_codec.h"
+
+namespace brevano {
+namespace {
+
+using test::IssuedFor;
+using test::kToday;
+
+struct Listed {
+    std::string name;
+    std::int32_t number;
+    int daysLeft;
+    bool operator==(const Listed&) const = default;
+};
+
+std::vector<Listed> Due(const RenewalRegister& built) {
+    std::vector<Listed> listed;
+    for (const DueCertificate& due : built.due) listed.push_back({due.name, due.number, due.daysLeft});
+    return listed;
+}
+
+RenewalRegister Build(const test::TempFolder& folder, RenewalWindow window = {}) {
+    RenewalRegister built;
+    EXPECT_TRUE(BuildRenewalRegister(folder.path(), kToday, window, built));
+    return built;
+}
+
+bool SamePerson(const char* name1, const char* birth1, const char* name2, const char* birth2) {
+    return PersonKey(Utf8ToWindows1252(name1), birth1) == PersonKey(Utf8ToWindows1252(name2), birth2);
+}
+
+TEST(RenewalRegister, OnePersonIsTheSameNameAndBirthDateWithoutRegardToCaseAndBlanks) {
+    EXPECT_TRUE(SamePerson("ROSSI MARIO", "01/02/1980", "rossi mario", "01/02/1980"));
+    EXPECT_TRUE(SamePerson("Rossi  Mario ", "01/02/1980", " ROSSI MARIO", "1/2/1980"));
+    EXPECT_TRUE(SamePerson("De Luca Nicolò", "01/02/1980", "DELUCA NICOLÒ", "01/02/1980"));
+    EXPECT_TRUE(SamePerson("Ševčík Œdipe", "n.d.", "ŠEVčÍK œDIPE", "N.D."));
+    EXPECT_FALSE(SamePerson("Rossi Mario", "01/02/1980", "Rossi Mario", "02/01/1980"));
+    EXPECT_FALSE(SamePerson("Rossi Mario", "01/02/1980", "Rossi Maria", "01/02/1980"));
+    EXPECT_FALSE(SamePerson("Nicolò", "01/02/1980", "Nicolo", "01/02/1980"));
+}
+
+TEST(RenewalRegister, EachPersonIsListedByTheLatestCertificateOnly) {
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(),
+                       {
+                           test::Issued("Rossi Mario", "01/02/1980", IssuedFor(-40)),  // 1: renewed by 2
+                           test::Issued("ROSSI  MARIO", "1/2/1980", IssuedFor(10)),    // 2: the latest
+                           test::Issued("Rossi Mario", "05/05/1990", IssuedFor(-5)),   // 3: a namesake
+                           test::Issued("Bianchi Anna", "03/03/2003", IssuedFor(20)),  // 4
+                           test::Issued("BIANCHI ANNA", "03/03/2003", IssuedFor(20)),  // 5: same day, later record
+                           test::Issued("Verdi Luca", "04/04/2004", IssuedFor(15)),    // 6: renewed by 7
+                           test::Issued("Verdi Luca", "04/04/2004", IssuedFor(200)),   // 7: not due
+                           test::Issued("Neri Paola", "06/06/2006", IssuedFor(25)),    // 8: still the latest of hers
+                           test::Issued("Neri Paola", "06/06/2006", "31/02/2026"),     // 9: no date
+                           test::Issued("Gialli Ugo", "07/07/2007", IssuedFor(60)),    // 10: not due
+                       });
+    const RenewalRegister built = Build(folder);
+    EXPECT_EQ(Due(built), (std::vector<Listed>{
+                              {"Rossi Mario", 3, -5},
+                              {"ROSSI  MARIO", 2, 10},
+                              {"BIANCHI ANNA", 5, 20},
+                              {"Neri Paola", 8, 25},
+                          }));
+    ASSERT_EQ(built.undated.size(), 1u);
+    EXPECT_EQ(built.undated[0].number, 9);
+    EXPECT_TRUE(built.undated[0].line.starts_with("Neri Paola")) << built.undated[0].line;
+    EXPECT_NE(built.undated[0].line.find("Data emissione: 31/02/2026"), std::string::npos);
+}
+
+TEST(RenewalRegister, TheWindowTakesExactlyTheDaysChosenOnEitherSide) {
+    test::TempFolder folder;
+    const int days[] = {-31, -30, -1, 0, 1, 30, 31};
+    std::vector<TSchedaCertificato> records;
+    for (const int left : days)
+        records.push_back(test::Issued("Giorni " + std::to_string(left), "01/01/2000", IssuedFor(left)));
+    test::StoreRecords(folder.path(), records);
+
+    const struct {
+        RenewalWindow window;
+        std::vector<int> listed;
+    } cases[] = {
+        {{30, 30}, {-30, -1, 0, 1, 30}},
+        {{0, 0}, {0}},
+        {{1, 31}, {-1, 0, 1, 30, 31}},
+        {{365, 365}, {-31, -30, -1, 0, 1, 30, 31}},
+    };
+    for (const auto& c : cases) {
+        std::vector<int> listed;
+        for (const DueCertificate& due : Build(folder, c.window).due) listed.push_back(due.daysLeft);
+        EXPECT_EQ(listed, c.listed) << c.window.expiredDays << " / " << c.window.comingDays;
+    }
+    // The launcher counts those still valid within the days ahead.
+    EXPECT_EQ(CountComingRenewals(folder.path(), kToday, 30).value(), 3);
+    EXPECT_EQ(CountComingRenewals(folder.path(), kToday, 0).value(), 1);
+}
+
+TEST(RenewalRegister, TheLastValidDayAndTheDaysLeftCountFromTheDateOfIssue) {
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(),
+                       {
+                           test::Issued("Bisestile", "01/01/2000", "29/02/2024"),  // 28/02/2025: long expired
+                           test::Issued("Capodanno", "01/01/2000", "01/01/2026"),  // 31/12/2026
+                           test::Issued("Ieri", "01/01/2000", "15/12/2025"),       // 14/12/2026
+                       });
+    const RenewalRegister built = Build(folder, {kMaxRenewalDays, kMaxRenewalDays});
+    ASSERT_EQ(built.due.size(), 2u);
+    EXPECT_EQ(built.due[0].expiry, (CalendarDate{2026, 12, 14}));
+    EXPECT_EQ(built.due[0].daysLeft, -1);
+    EXPECT_EQ(built.due[1].expiry, (CalendarDate{2026, 12, 31}));
+    EXPECT_EQ(built.due[1].daysLeft, 16);
+    EXPECT_EQ(Build(folder, {kMaxRenewalDays + 300, 0}).due.front().name, "Bisestile");
+}
+
+TEST(RenewalRegister, ThePatientsTelephoneComesFromTheCardOfTheSamePerson) {
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(), {
+                                          test::Issued("Rossi Mario", "01/02/1980", IssuedFor(1)),
+                                          test::Issued("Bianchi Anna", "03/03/2003", IssuedFor(2)),
+                                          test::Issued("Verdi Luca", "04/04/2004", IssuedFor(3)),
+                                          test::Issued("Neri Paola", "06/06/2006", IssuedFor(4)),
+                                      });
+    test::AppendCards(
+        folder.path(),
+        {
+            test::PatientCard("ROSSI MARIO", "1/2/1980", {"333 1111111", "333 2222222", "", ""}),
+            test::PatientCard("Bianchi Anna", "03/03/2003", {"", "", "0543 111", "0543 222"}),
+            test::PatientCard("Verdi Luca", "05/04/2004", {"347 0000000", "", "", ""}),  // another birth date
+            test::PatientCard("Neri Paola", "06/06/2006", {"06 111", "", "", ""}),
+            test::PatientCard("neri paola", "06/06/2006", {"", "", "", ""}),         // no telephone: the earlier stays
+            test::PatientCard("Neri  Paola", "06/06/2006", {"06 999", "", "", ""}),  // the last card wins
+        });
+    std::vector<std::string> telephones;
+    for (const DueCertificate& due : Build(folder).due) telephones.push_back(due.telephone);
+    EXPECT_EQ(telephones, (std::vector<std::string>{"333 1111111", "0543 111", "", "06 999"}));
+}
+
+TEST(RenewalRegister, ThePreferredTelephoneIsTheFirstNotEmpty) {
+    const struct {
+        test::Telephones telephones;
+        const char* preferred;
+    } cases[] = {
+        {{"1", "2", "3", "4"}, "1"}, {{"", "2", "3", "4"}, "2"}, {{"", "", "3", "4"}, "3"},
+        {{"", "", "", "4"}, "4"},    {{"", "", "", ""}, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PreferredTelephone(test::PatientCard("X", "01/01/2000", c.telephones)), c.preferred);
+    }
+}
+
+TEST(RenewalRegister, WithNothingDueThePatientArchiveIsNotRead) {
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(), {test::Issued("Verdi Luca", "04/04/2004", IssuedFor(200))});
+    EXPECT_TRUE(Build(folder).due.empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Pazienti.pro"));
+}
+
+TEST(RenewalRegister, AnUnreadableArchiveIsAFailureWithNothingListed) {
+    test::TempFolder folder;
+    std::filesystem::create_directory(folder / "Certificati.pro");
+    RenewalRegister built;
+    EXPECT_FALSE(BuildRenewalRegister(folder.path(), kToday, {}, built));
+    EXPECT_TRUE(built.due.empty());
+    EXPECT_FALSE(CountComingRenewals(folder.path(), kToday, 30));
+}
+
+TEST(RenewalRegister, TheLineAndTheSpreadsheetRowOfACertificateDue) {
+    DueCertificate due;
+    due.name = "D'Angelo Nicolò";
+    due.birthDate = "3/11/2011";
+    due.issued = "10/12/2025";
+    due.expiry = {2026, 12, 9};
+    due.daysLeft = -6;
+    due.telephone = "347 1234567";
+    EXPECT_EQ(RenewalLine(due),
+              "D'Angelo Nicolò                 Data nascita: 3/11/2011   Data emissione: 10/12/2025  "
+              "Scadenza: 09/12/2026  Giorni:   -6  Tel. 347 1234567");
+    EXPECT_EQ(RenewalRow(due),
+              (SpreadsheetRow{"D'Angelo Nicolò", "3/11/2011", "10/12/2025", "09/12/2026", "-6", "347 1234567"}));
+}
+
+TEST(RenewalRegister, TheLaunchersLineSaysHowManyAndWithinWhen) {
+    EXPECT_EQ(ComingRenewalsLine(12, 30), "12 certificati in scadenza nei prossimi 30 giorni");
+    EXPECT_EQ(ComingRenewalsLine(1, 30), "1 certificato in scadenza nei prossimi 30 giorni");
+    EXPECT_EQ(ComingRenewalsLine(2, 1), "2 certificati in scadenza entro domani");
+    EXPECT_EQ(ComingRenewalsLine(3, 0), "3 certificati in scadenza oggi");
+}
+
+TEST(RenewalRegister, TheDaysChosenAreKeptInTheirOwnSection) {
+    test::TempFolder folder;
+    EXPECT_EQ(ReadRenewalWindow(folder.path()).expiredDays, 30);
+    EXPECT_EQ(ReadRenewalWindow(folder.path()).comingDays, 30);
+    test::WriteBytes(folder / "Talmiro.ini", "[Certificato Medico]\r\nMedico Certificatore=Dott. Rossi\r\n");
+    ASSERT_TRUE(WriteRenewalWindow(folder.path(), {7, 60}));
+    EXPECT_EQ(test::ReadBytes(folder / "Talmiro.ini"),
+              "[Certificato Medico]\r\nMedico Certificatore=Dott. Rossi\r\n"
+              "[Certificati in scadenza]\r\nGiorni dalla scadenza=7\r\nGiorni alla scadenza=60\r\n");
+    EXPECT_EQ(ReadRenewalWindow(folder.path()).expiredDays, 7);
+    EXPECT_EQ(ReadRenewalWindow(folder.path()).comingDays, 60);
+    test::WriteBytes(folder / "Talmiro.ini",
+                     "[Certificati in scadenza]\r\nGiorni dalla scadenza=-1\r\n"
+                     "Giorni alla scadenza=molti\r\n");
+    EXPECT_EQ(ReadRenewalWindow(folder.path()).expiredDays, 30);
+    EXPECT_EQ(ReadRenewalWindow(folder.path()).comingDays, 30);
+}
+
+}  // namespace
+}  // namespace brevano

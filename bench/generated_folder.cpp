@@ -12,12 +12,14 @@
 
 namespace brevano::bench {
 
-GeneratedFolder::GeneratedFolder(GeneratedArchive kind, std::int32_t count) {
+GeneratedFolder::GeneratedFolder(std::initializer_list<GeneratedArchive> kinds, std::int32_t count) {
     path_ = std::filesystem::temp_directory_path() / ("brevano-bench-" + std::to_string(std::random_device()()));
     std::filesystem::create_directories(path_);
-    if (const ArchiveStatus status = GenerateArchive(path_, kind, count); !status) {
-        std::cerr << "cannot generate the archive: " << DescribeArchiveFailure(status.failure()) << '\n';
-        std::exit(1);
+    for (const GeneratedArchive kind : kinds) {
+        if (const ArchiveStatus status = GenerateArchive(path_, kind, count); !status) {
+            std::cerr << "cannot generate the archive: " << DescribeArchiveFailure(status.failure()) << '\n';
+            std::exit(1);
+        }
     }
 }
 

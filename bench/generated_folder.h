@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 
 #include "archive_generator.h"
 
@@ -13,7 +14,9 @@ namespace brevano::bench {
 
 class GeneratedFolder {
   public:
-    GeneratedFolder(GeneratedArchive kind, std::int32_t count);
+    GeneratedFolder(GeneratedArchive kind, std::int32_t count) : GeneratedFolder({kind}, count) {}
+    // count cards in the archive of each kind.
+    GeneratedFolder(std::initializer_list<GeneratedArchive> kinds, std::int32_t count);
     ~GeneratedFolder();
     GeneratedFolder(const GeneratedFolder&) = delete;
     GeneratedFolder& operator=(const GeneratedFolder&) = delete;

@@ -130,7 +130,11 @@ const std::array<std::string, 30>& Paragraphs() {
         "la comparsa di eventi morbosi o traumatici che facciano venire meno l'idoneità. Una nota a piè di pagina "
         "ricorda che i certificati per l'attività sportiva non agonistica sono rilasciati dai medici di medicina "
         "generale e dai pediatri di libera scelta ai propri assistiti, dai medici specialisti in medicina dello "
-        "sport oppure dai medici della Federazione Medico Sportiva Italiana del CONI.",
+        "sport oppure dai medici della Federazione Medico Sportiva Italiana del CONI. Il pulsante con l'icona del "
+        "calendario elenca i certificati scaduti o in scadenza da rinnovare, uno per persona, con il telefono del "
+        "paziente quando è in archivio: l'elenco si può stampare o esportare in Excel e con un doppio clic si "
+        "richiama il certificato, da duplicare con la nuova data. Quanti certificati scadono nei prossimi giorni lo "
+        "dice anche la finestra iniziale, subito dopo la password.",
         // 21
         "Il pulsante con l'icona di Excel consente di esportare tutti i certificati presenti in archivio in un "
         "foglio di calcolo. Il file può essere aperto con Excel o con un altro programma compatibile per ordinare, "

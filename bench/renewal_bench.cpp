@@ -34,10 +34,11 @@ void CountCards(benchmark::State& state) {
 }
 
 void RenewalRegisterMade(benchmark::State& state) {
+    const std::filesystem::path& folder = BothArchives();
     std::size_t due = 0;
     for (auto _ : state) {
         RenewalRegister built;
-        if (!BuildRenewalRegister(BothArchives(), kToday, {}, built)) state.SkipWithError("the register failed");
+        if (!BuildRenewalRegister(folder, kToday, {}, built)) state.SkipWithError("the register failed");
         due = built.due.size();
     }
     state.counters["due"] = static_cast<double>(due);
@@ -65,9 +66,10 @@ void RenewalWindowListed(benchmark::State& state) {
 }
 
 void LauncherCount(benchmark::State& state) {
+    const std::filesystem::path& folder = BothArchives();
     int count = 0;
     for (auto _ : state) {
-        const ArchiveResult<int> counted = CountComingRenewals(BothArchives(), kToday, 30);
+        const ArchiveResult<int> counted = CountComingRenewals(folder, kToday, 30);
         if (!counted) state.SkipWithError("the count failed");
         count = counted ? *counted : 0;
     }

@@ -73,7 +73,7 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
 
     QWidget* panGiorni = AddListPanel(this, QStringLiteral("panGiorni"), QRect(14, 10, 833, 52));
     spnScaduti_ = AddDays(panGiorni, QStringLiteral("spnScaduti"), QStringLiteral("Scaduti da non più di"), 16);
-    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 360);
+    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 320);
     QPushButton* btnEsporta =
         AddListButton(panGiorni, QStringLiteral("btnEsporta"), QStringLiteral("Esporta"), QRect(669, 8, 148, 36));
 

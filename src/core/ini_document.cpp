@@ -44,10 +44,12 @@ std::string_view Unquoted(std::string_view value) {
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-std::string OneLine(std::string_view value) {
+// A value is written as one line. One that itself begins and ends with the same quote gets
+// one more pair, which reading takes off again, so it reads back as written.
+std::string AsWritten(std::string_view value) {
     std::string line(TrimBlanks(value));
     std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return line;
+    return Unquoted(line).size() == line.size() ? line : '"' + line + '"';
 }
 
 }  // namespace
@@ -94,13 +96,13 @@ std::optional<std::string> IniDocument::Read(std::string_view section, std::stri
     if (!range) return std::nullopt;
     const std::optional<std::size_t> line = FindKey(*range, key);
     if (!line) return std::nullopt;
-    return std::string(Unquoted(SplitKeyValue(lines_[*line].text)->value));
+    return std::string(TrimBlanks(Unquoted(SplitKeyValue(lines_[*line].text)->value)));
 }
 
 void IniDocument::Write(std::string_view section, std::string_view key, std::string_view value) {
     std::string keyLine(key);
     keyLine += '=';
-    keyLine += OneLine(value);
+    keyLine += AsWritten(value);
 
     const std::optional<Range> range = FindSection(section);
     if (!range) {

@@ -14,8 +14,8 @@ class IniDocument {
 public:
     static IniDocument Parse(std::string_view bytes);
 
-    // The trimmed value without the pair of quotes that may enclose it, or nothing when the
-    // section or key is missing.
+    // The value without the pair of quotes that may enclose it, then trimmed as every value the
+    // windows take is; nothing when the section or key is missing.
     std::optional<std::string> Read(std::string_view section, std::string_view key) const;
     // Replaces the key's line, or adds it at the end of its section, or adds the section at
     // the end of the file; an added line ends as the nearest line above it does.

@@ -118,12 +118,21 @@ TEST(PracticeSettings, AValueEnclosedInQuotesReadsWithoutThemAsWindowsReadsIt) {
     WriteBytes(folder / "Talmiro.ini",
                "[Modulo Privacy]\r\nStudio Medico=\"Studio Rossi\"\r\nComune Sede='Roma'\r\n"
                "Provincia Sede=\"RM\r\nCap Sede=\"\"\r\nVia Sede=\"Via \"Roma\" 1\"\r\n"
-               "Codice Fiscale Studio=\"ABC'\r\nPartita Iva Studio=\"\r\n");
+               "Codice Fiscale Studio=\"ABC'\r\nPartita Iva Studio=\"\r\nRecapiti Studio=\" 06 123 \"\r\n");
     EXPECT_EQ(ReadPracticeSettings(folder.path(), std::array{setting::StudioMedico, setting::ComuneSede,
                                                              setting::ProvinciaSede, setting::CapSede,
                                                              setting::ViaSede, setting::CodiceFiscaleStudio,
-                                                             setting::PartitaIvaStudio}),
-              Values({"Studio Rossi", "Roma", "\"RM", "", "Via \"Roma\" 1", "\"ABC'", "\""}));
+                                                             setting::PartitaIvaStudio, setting::RecapitiStudio}),
+              Values({"Studio Rossi", "Roma", "\"RM", "", "Via \"Roma\" 1", "\"ABC'", "\"", "06 123"}));
+}
+
+TEST(PracticeSettings, AValueWrittenWithItsOwnQuotesReadsBackWithThem) {
+    TempFolder folder;
+    const auto keys = std::array{setting::StudioMedico, setting::ComuneSede, setting::ProvinciaSede,
+                                 setting::CapSede, setting::ViaSede};
+    const std::vector<std::string> values = Values({"\"Studio Rossi\"", "'Roma'", "\"\"", "\"", "Via \"Roma\""});
+    ASSERT_TRUE(WritePracticeSettings(folder.path(), keys, values));
+    EXPECT_EQ(ReadPracticeSettings(folder.path(), keys), values);
 }
 
 TEST(PracticeSettings, AValueIsOneLine) {

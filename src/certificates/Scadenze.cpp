@@ -40,8 +40,8 @@ QLabel* AddCaption(QWidget* parent, const QString& name, const QString& text, co
 }
 
 QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, int left) {
-    QLabel* label = AddCaption(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(left, 12, 190, 28));
-    auto* days = Place(new QSpinBox(parent), name, QRect(left + 194, 12, 72, 28));
+    QLabel* label = AddCaption(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(left, 12, 160, 28));
+    auto* days = Place(new QSpinBox(parent), name, QRect(left + 164, 12, 72, 28));
     days->setRange(0, kMaxRenewalDays);
     days->setFont(FieldFont());
     days->setAlignment(Qt::AlignCenter);
@@ -49,7 +49,7 @@ QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, 
     days->setKeyboardTracking(false);
     label->setBuddy(days);
     AddCaption(parent, QStringLiteral("lblGiorni") + name.mid(3), QStringLiteral("giorni"),
-               QRect(left + 272, 12, 60, 28));
+               QRect(left + 242, 12, 56, 28));
     return days;
 }
 
@@ -73,7 +73,7 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
 
     QWidget* panGiorni = AddListPanel(this, QStringLiteral("panGiorni"), QRect(14, 10, 833, 52));
     spnScaduti_ = AddDays(panGiorni, QStringLiteral("spnScaduti"), QStringLiteral("Scaduti da non più di"), 16);
-    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 320);
+    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 336);
     QPushButton* btnEsporta =
         AddListButton(panGiorni, QStringLiteral("btnEsporta"), QStringLiteral("Esporta"), QRect(669, 8, 148, 36));
 

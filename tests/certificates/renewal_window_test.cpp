@@ -79,6 +79,23 @@ TEST_F(RenewalWindowTest, ListsTheCertificatesDueByLastValidDayWithTheTelephoneA
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(RenewalWindowTest, TheDaysRowShowsEveryCaptionWholeAndNoControlOverAnother) {
+    TfrmScadenze window(host, card);
+    test::ShowActive(window);
+    const QList<QWidget*> row = Find<QWidget>(window, "panGiorni").findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(row.size(), 7);  // two captions, spin boxes and "giorni", and the export button
+    for (const QWidget* control : row) {
+        if (const auto* caption = qobject_cast<const QLabel*>(control)) {
+            EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
+                << caption->objectName().toStdString();
+        }
+        for (const QWidget* other : row) {
+            EXPECT_TRUE(control == other || !control->geometry().intersects(other->geometry()))
+                << control->objectName().toStdString() << " over " << other->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(RenewalWindowTest, DaysTypedRefreshTheListAndAreProposedAgainNextTime) {
     StoreSample();
     {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "bench_application.h"
+#include "bench_targets.h"
 #include "core/patient_archive.h"
 #include "generated_folder.h"
 #include "patients/TrovaClienti.h"
@@ -68,6 +69,10 @@ void FindChosenCardAgain(benchmark::State& state) {
 BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FindChosenCardAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// RawRead reads the same cards.
+[[maybe_unused]] const bool kTargets =
+    AddTargets({{"SearchNoFilter", "RawRead", 3.0}, {"SearchByName", "RawRead", 2.0}});
 
 }  // namespace
 }  // namespace brevano::bench

@@ -9,40 +9,14 @@
 #include <map>
 #include <memory>
 
+#include "answering_host.h"
 #include "bench_application.h"
 #include "core/patient_archive.h"
 #include "generated_folder.h"
 #include "patients/ExpClienti.h"
-#include "ui/host.h"
 
 namespace brevano::bench {
 namespace {
-
-// Says yes to exporting and no to opening the file; nothing else is asked of it.
-class ExportAnswers final : public Host {
-  public:
-    explicit ExportAnswers(std::filesystem::path folder) : folder_(std::move(folder)) {}
-
-    std::filesystem::path ProgramFolder() const override { return folder_; }
-    void ShowWarning(QWidget*, const QString&) override {}
-    void ShowInformation(QWidget*, const QString&) override {}
-    void ShowError(QWidget*, const QString&) override {}
-    bool AskYesNo(QWidget*, const QString&) override { return (++questions_ % 2) == 1; }
-    void ShowPlainMessage(QWidget*, const QString&) override { ++failures; }
-    void Open(const QString&) override {}
-    QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
-    QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
-    bool RunPrintDialog(QWidget*, QPrinter&) override { return false; }
-    int ShowModal(QDialog&) override { return 0; }
-    QDateTime Now() const override { return {}; }
-    void Terminate() override {}
-
-    int failures = 0;
-
-  private:
-    std::filesystem::path folder_;
-    int questions_ = 0;
-};
 
 const std::filesystem::path& PatientFolder(std::int32_t cards) {
     static std::map<std::int32_t, std::unique_ptr<GeneratedFolder>> folders;
@@ -59,7 +33,7 @@ void CountCards(benchmark::State& state, std::int32_t cards) {
 void ExportPatients(benchmark::State& state, const char* command) {
     BenchApplication();
     const auto cards = static_cast<std::int32_t>(state.range(0));
-    ExportAnswers host(PatientFolder(cards));
+    AnsweringHost host(PatientFolder(cards));
     for (auto _ : state) {
         TfrmExpClienti window(host);
         window.show();

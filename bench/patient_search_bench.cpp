@@ -1,11 +1,12 @@
-// The patient search over 100 000 generated cards, from the click on "Cerca" until the list
-// is laid out on screen, with no filter and with a name filter; and the double-click that
-// finds the chosen card again. Compare with RawRead, a read of the same bytes.
+// The patient search over 100 000 generated cards, from opening the window and the click on
+// "Cerca" until the list is laid out on screen, with no filter and with a name filter; and the
+// double-click that finds the chosen card again. Compare with RawRead, a read of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "bench_application.h"
 #include "bench_targets.h"
@@ -33,15 +34,18 @@ void SearchUntilListed(benchmark::State& state, const QString& nameFilter) {
     Host& host = SearchHost();
     std::size_t listed = 0;
     for (auto _ : state) {
-        TfrmTrovaClienti window(host);
-        window.show();
-        window.findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
-        window.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
-        auto* list = window.findChild<SummaryList*>(QStringLiteral("lstRecords"));
+        std::optional<TfrmTrovaClienti> window(std::in_place, host);
+        window->show();
+        window->findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
+        window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+        auto* list = window->findChild<SummaryList*>(QStringLiteral("lstRecords"));
         list->doItemsLayout();
         QCoreApplication::processEvents();  // the list paints its first screen
         listed = list->Lines().size();
         if (listed == 0) state.SkipWithError("nothing listed");
+        state.PauseTiming();  // the list is ready: closing the window is not part of it
+        window.reset();
+        state.ResumeTiming();
     }
     state.counters["listed"] = static_cast<double>(listed);
 }
@@ -66,7 +70,8 @@ void FindChosenCardAgain(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Long enough for several searches in each figure: the first one in a process is slower.
+BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FindChosenCardAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/field.h"
+#include "core/text_codec.h"
+
 namespace brevano {
 namespace {
 
@@ -29,6 +32,32 @@ void AppendOneLine(std::string_view utf8, std::string& out) {
         out += ' ';
         utf8.remove_prefix(found->size());
     }
+}
+
+std::size_t AppendFieldOnOneLine(std::span<const char> field, std::size_t maxCharacters, std::string& out) {
+    // Every stored byte is one character, and of the breaks only CR and LF exist in
+    // Windows-1252 (its 0x85 is an ellipsis, not NEL).
+    const std::string_view bytes = TrimBlanks(StoredBytes(field));
+    std::size_t characters = 0;
+    std::size_t i = 0;
+    while (i < bytes.size() && characters < maxCharacters) {
+        const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+        const auto run = static_cast<std::size_t>(std::find_if(bytes.begin() + i, bytes.end(), isBreak) - bytes.begin());
+        const std::size_t taken = std::min(run - i, maxCharacters - characters);
+        AppendWindows1252AsUtf8(bytes.substr(i, taken), out);
+        characters += taken;
+        i += taken;
+        if (i == run && i < bytes.size() && characters < maxCharacters) {
+            out += ' ';
+            ++characters;
+            i += bytes.compare(i, 2, "\r\n") == 0 ? 2 : 1;
+        }
+    }
+    return characters;
+}
+
+void AppendFieldColumn(std::span<const char> field, std::size_t width, std::string& out) {
+    out.append(width - AppendFieldOnOneLine(field, width, out), ' ');
 }
 
 std::string OneLine(std::string_view utf8) {

@@ -1,6 +1,7 @@
 #include "patients/summary_line.h"
 
 #include <array>
+#include <limits>
 
 #include "core/one_line.h"
 #include "patients/record_search.h"
@@ -42,11 +43,17 @@ std::string PaddedColumn(std::string_view utf8, std::size_t width) {
 
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
     std::string line;
+    line.reserve(160);
     for (const LinePiece& piece : kColumns) {
-        line += piece.width == 0 ? std::string(piece.fixed) : PaddedColumn(card.Text(piece.field), piece.width);
+        if (piece.width == 0) {
+            line += piece.fixed;
+        } else {
+            AppendFieldColumn(card.FieldBytes(piece.field), piece.width, line);
+        }
     }
     // The last piece, whole: the notes, or the pending questions.
-    AppendOneLine(card.Text(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni), line);
+    AppendFieldOnOneLine(card.FieldBytes(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni),
+                         std::numeric_limits<std::size_t>::max(), line);
     return line;
 }
 

@@ -24,5 +24,32 @@ TEST(OneLine, EachLineBreakBecomesOneBlank) {
     for (const Case& c : cases) EXPECT_EQ(OneLine(c.text), c.line) << c.text;
 }
 
+// A list column straight from a stored field: trimmed, one line, cut or padded by characters.
+TEST(OneLine, AFieldColumnIsTheTrimmedTextOnOneLineCutOrPaddedToItsWidth) {
+    struct Case {
+        std::string stored;  // Windows-1252
+        std::size_t width;
+        std::string column;  // UTF-8
+    };
+    const Case cases[] = {
+        {"  ROSSI  ", 8, "ROSSI   "},
+        {"prima\r\nseconda", 10, "prima seco"},      // CR LF is one blank
+        {"ab\r\ncd", 3, "ab "},                      // cut on the break
+        {"ab\r\ncd", 2, "ab"},                       // cut just before it
+        {"a\r\rb\nc", 6, "a  b c"},
+        {"\xE0\xE8\x80\x85\x81xyz", 5, "\xC3\xA0\xC3\xA8\xE2\x82\xAC\xE2\x80\xA6\xC2\x81"},  // à è € … U+0081
+        {"\xE0\xE8", 4, "\xC3\xA0\xC3\xA8  "},
+        {"abc", 0, ""},
+        {"", 2, "  "},
+    };
+    for (const Case& c : cases) {
+        std::string stored = static_cast<char>(c.stored.size()) + c.stored;  // length byte, then the text
+        stored.resize(21, '\0');
+        std::string column = "|";
+        AppendFieldColumn(stored, c.width, column);
+        EXPECT_EQ(column, "|" + c.column) << c.stored;
+    }
+}
+
 }  // namespace
 }  // namespace brevano

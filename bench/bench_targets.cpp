@@ -68,8 +68,8 @@ bool TargetReporter::PrintTargets(std::ostream& out) const {
     bool allMet = true;
     bool any = false;
     const auto heading = [&] {
-        if (!any) out << "\nTargets (wall-clock ratios to a raw read of the same bytes in this run; "
-                         "processor-time ratio in brackets):\n";
+        if (!any) out << "\nTargets (wall-clock time as a ratio to its baseline in this run, a raw read of "
+                         "the same bytes unless named; processor-time ratio in brackets):\n";
         any = true;
     };
     for (const RatioTarget& target : AllTargets().ratios) {

@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "certificates/certificate_line.h"
+#include "core/certificate_archive.h"
 #include "ui/formats.h"
 #include "ui/window_look.h"
 
@@ -30,10 +31,17 @@ TfrmSelezionate::TfrmSelezionate(Host& host, CertificateCardTarget* card, QWidge
     FormCreate();
 }
 
-// The list is made here, once: it shows the archive as it was when the window was created.
+// The list is made here, once: it shows the archive as it was when the window was created. The
+// window the program makes at start, which nothing opens (each opening makes its own), only
+// makes sure the archive exists: reading every certificate there would hold up the start.
 void TfrmSelezionate::FormCreate() {
     ApplyProcessFormats();
     panContainer_->ResetFind();
+    if (!card_) {
+        if (ArchiveResult<CertificateArchive> archive = OpenCertificateArchive(host_.ProgramFolder(), ArchiveAccess::Read))
+            (void)archive->Close();
+        return;
+    }
     std::vector<std::string> lines;
     // A failure is not reported: the list shows the certificates read before it.
     (void)CertificatesToComplete(host_.ProgramFolder(), lines);

@@ -13,7 +13,8 @@ namespace brevano {
 class TfrmSelezionate final : public QDialog {
     Q_OBJECT
   public:
-    // Without an opener, as the program creates it at start: a double-click loads nothing.
+    // Without an opener, as the program creates it at start: it lists nothing (the archive is
+    // only created when missing), and a double-click loads nothing.
     explicit TfrmSelezionate(Host& host, QWidget* owner = nullptr);
     TfrmSelezionate(Host& host, CertificateCardTarget& card, QWidget* owner = nullptr);
 

@@ -16,7 +16,7 @@ QString ExpandedText(const ReportObject& object, const ReportVariables& variable
     return QString(object.text).replace(QStringLiteral("[DATE]"), variables.date);
 }
 
-QStringList MemoLines(const QString& text) {
+QStringList SplitIntoLines(const QString& text) {
     if (text.isEmpty()) return {};
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
@@ -42,8 +42,8 @@ LineGrid GridOf(const ReportObject& memo, qsizetype count) {
 
 class PageBuilder {
   public:
-    PageBuilder(const ReportVariables& variables, std::vector<PreparedPage>& pages)
-        : variables_(variables), pages_(pages) {}
+    // Places into page, which the caller hands on and renews at each page break.
+    PageBuilder(const ReportVariables& variables, PreparedPage& page) : variables_(variables), page_(page) {}
 
     // The highest line boundary at or above cut, so that no line of a memo is cut in two.
     double BreakAboveLines(const std::vector<ReportObject>& objects, double cut) {
@@ -52,7 +52,7 @@ class PageBuilder {
             moved = false;
             for (const ReportObject& object : objects) {
                 if (object.kind != ReportObjectKind::Memo) continue;
-                const LineGrid grid = GridOf(object, std::max<qsizetype>(1, LinesOf(object).size()));
+                const LineGrid grid = GridOf(object, std::max<qsizetype>(1, LinesOf(object).Count()));
                 if (grid.pitch <= kEpsilon) continue;
                 const double index = std::floor((cut - grid.top) / grid.pitch);
                 if (index < 0 || index >= static_cast<double>(grid.count)) continue;
@@ -68,7 +68,7 @@ class PageBuilder {
 
     // Places the part of object between from and to (in its parent's coordinates) moved by shift.
     void Place(const ReportObject& object, double from, double to, QPointF shift) {
-        std::vector<PlacedItem>& items = pages_.back().items;
+        std::vector<PlacedItem>& items = page_.items;
         const QRectF& box = object.box;
         const double top = std::max(box.top(), from);
         const double bottom = std::min(box.bottom(), to);
@@ -92,11 +92,11 @@ class PageBuilder {
                 break;
             case ReportObjectKind::Memo: {
                 if (object.fill.isValid()) add(PlacedKind::Fill, part, object.fill);
-                const QStringList& lines = LinesOf(object);
-                const LineGrid grid = GridOf(object, lines.size());
+                const MemoLines& lines = LinesOf(object);
+                const LineGrid grid = GridOf(object, lines.Count());
                 // Only the lines whose top lies in [from, to) belong to this part.
                 qsizetype first = 0;
-                qsizetype last = lines.size();
+                qsizetype last = lines.Count();
                 if (grid.pitch > kEpsilon) {
                     auto index = [&](double y) { return std::ceil((y - grid.top) / grid.pitch - kEpsilon); };
                     first = static_cast<qsizetype>(std::clamp(index(from), 0.0, static_cast<double>(last)));
@@ -108,7 +108,7 @@ class PageBuilder {
                         add(PlacedKind::Text, QRectF(box.left(), lineTop, box.width(), grid.pitch).translated(shift),
                             object.textColour);
                     text.clip = part;
-                    text.text = lines[i];
+                    text.text = lines.Line(i);
                 }
                 break;
             }
@@ -116,16 +116,17 @@ class PageBuilder {
     }
 
   private:
-    // Split once per preparation: a list memo may hold many thousands of lines.
-    const QStringList& LinesOf(const ReportObject& memo) {
-        auto [entry, added] = lines_.try_emplace(&memo);
-        if (added) entry->second = MemoLines(ExpandedText(memo, variables_));
-        return entry->second;
+    // A memo's text is split once per preparation.
+    const MemoLines& LinesOf(const ReportObject& memo) {
+        if (memo.lines) return *memo.lines;
+        auto split = split_.find(&memo);
+        if (split == split_.end()) split = split_.emplace(&memo, SplitIntoLines(ExpandedText(memo, variables_))).first;
+        return split->second;
     }
 
     const ReportVariables& variables_;
-    std::vector<PreparedPage>& pages_;
-    std::unordered_map<const ReportObject*, QStringList> lines_;
+    PreparedPage& page_;
+    std::unordered_map<const ReportObject*, ListedMemoLines> split_;
 };
 
 }  // namespace
@@ -161,17 +162,31 @@ QSizeF Report::PaperSize() const {
 
 void Report::Prepare(const ReportVariables& variables) {
     prepared_.clear();
+    PreparePages(variables, [&](const PreparedPage& page) {
+        prepared_.push_back(page);
+        return true;
+    });
+}
+
+void Report::PreparePages(const ReportVariables& variables, const PageTaker& take) const {
     const QSizeF paper = PaperSize();
     const QMarginsF& margins = page_.margins;
     const QRectF content(margins.left(), margins.top(), paper.width() - margins.left() - margins.right(),
                          paper.height() - margins.top() - margins.bottom());
     constexpr double kAll = std::numeric_limits<double>::max();
-    PageBuilder builder(variables, prepared_);
+    PreparedPage page;
+    PageBuilder builder(variables, page);
     double cursor = 0;
-    auto newPage = [&] {
-        prepared_.push_back({paper, {}});
+    auto startPage = [&] {
+        page = {paper, {}};
         for (const ReportObject& object : pageObjects_) builder.Place(object, -kAll, kAll, content.topLeft());
         cursor = 0;
+    };
+    // Hands the page on and starts the next; false when no more pages are wanted.
+    auto nextPage = [&] {
+        if (!take(page)) return false;
+        startPage();
+        return true;
     };
     auto placeSlice = [&](const ReportBand& band, double from, double to) {
         const QPointF shift(content.left(), content.top() + cursor - from);
@@ -179,7 +194,7 @@ void Report::Prepare(const ReportVariables& variables) {
         cursor += to - from;
     };
 
-    newPage();
+    startPage();
     for (const ReportBand& band : bands_) {
         double from = 0;
         while (true) {
@@ -190,7 +205,7 @@ void Report::Prepare(const ReportVariables& variables) {
             }
             if (!band.canSplit) {
                 if (cursor > kEpsilon) {
-                    newPage();
+                    if (!nextPage()) return;
                     continue;
                 }
                 placeSlice(band, from, from + room);  // taller than a page: what passes its foot is lost
@@ -199,16 +214,29 @@ void Report::Prepare(const ReportVariables& variables) {
             double cut = builder.BreakAboveLines(band.objects, from + room);
             if (cut <= from + kEpsilon) {
                 if (cursor > kEpsilon) {
-                    newPage();
+                    if (!nextPage()) return;
                     continue;
                 }
                 cut = from + room;  // not one line fits an empty page: cut it
             }
             placeSlice(band, from, cut);
-            newPage();
+            if (!nextPage()) return;
             from = cut;
         }
     }
+    take(page);
+}
+
+PageSource PagesOf(const std::vector<PreparedPage>& pages) {
+    return [&pages](const PageTaker& take) {
+        for (const PreparedPage& page : pages) {
+            if (!take(page)) return;
+        }
+    };
+}
+
+PageSource PagesLaidOut(const Report& report, ReportVariables variables) {
+    return [&report, variables = std::move(variables)](const PageTaker& take) { report.PreparePages(variables, take); };
 }
 
 }  // namespace brevano

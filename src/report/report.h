@@ -9,6 +9,9 @@
 #include <QPageSize>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace brevano {
@@ -20,6 +23,26 @@ constexpr double ReportUnitsToMm(double units) { return units * 25.4 / 96.0; }
 inline constexpr double kThinLineMm = ReportUnitsToMm(1.0);
 
 enum class ReportObjectKind { Memo, Shape, Line, Picture };
+
+// The lines of a memo, read one at a time as pages are laid out, so that a list of many
+// thousands of lines is neither copied nor joined into one text to be printed.
+class MemoLines {
+  public:
+    virtual ~MemoLines() = default;
+    virtual qsizetype Count() const = 0;
+    virtual QString Line(qsizetype index) const = 0;
+};
+
+// Lines kept in a list, shared with it rather than copied.
+class ListedMemoLines final : public MemoLines {
+  public:
+    explicit ListedMemoLines(QStringList lines) : lines_(std::move(lines)) {}
+    qsizetype Count() const override { return lines_.size(); }
+    QString Line(qsizetype index) const override { return lines_[index]; }
+
+  private:
+    QStringList lines_;
+};
 
 struct ReportObject {
     QString name;
@@ -38,6 +61,8 @@ struct ReportObject {
     // Millimetres between the lines of a memo of several lines; 0: the font's line spacing.
     double linePitch = 0;
     QString picture;  // a resource path of an SVG drawing
+    // Memos whose lines are kept elsewhere: these print instead of text, literally.
+    std::shared_ptr<const MemoLines> lines;
 };
 
 enum class BandKind { Title, MasterData, Footer };
@@ -81,6 +106,12 @@ struct PreparedPage {
     std::vector<PlacedItem> items;
 };
 
+// Takes prepared pages one at a time, in order; false: no more pages are wanted.
+using PageTaker = std::function<bool(const PreparedPage& page)>;
+// Hands its pages to a taker until they end or the taker stops: pages already prepared, or
+// pages laid out one at a time as they are taken.
+using PageSource = std::function<void(const PageTaker& take)>;
+
 class Report {
   public:
     Report(QString name, PageSetup page) : name_(std::move(name)), page_(page) {}
@@ -103,6 +134,9 @@ class Report {
     // Lays the report out into pages, discarding those prepared before.
     void Prepare(const ReportVariables& variables);
     const std::vector<PreparedPage>& PreparedPages() const { return prepared_; }
+    // Lays the report out as Prepare does, handing each page to take as soon as it is complete
+    // and keeping none; stops when take does.
+    void PreparePages(const ReportVariables& variables, const PageTaker& take) const;
 
     QSizeF PaperSize() const;  // millimetres, as oriented
 
@@ -113,5 +147,11 @@ class Report {
     std::vector<ReportBand> bands_;
     std::vector<PreparedPage> prepared_;
 };
+
+// The pages prepared before, which must stay as they are while the source is read.
+PageSource PagesOf(const std::vector<PreparedPage>& pages);
+// The pages of report laid out one at a time as they are taken; the report, and the lines its
+// memos read, must stay as they are while the source is read.
+PageSource PagesLaidOut(const Report& report, ReportVariables variables);
 
 }  // namespace brevano

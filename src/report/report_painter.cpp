@@ -5,6 +5,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgRenderer>
+#include <limits>
 
 #include "core/file_replacer.h"
 #include "report/pdf_document_info.h"
@@ -80,52 +81,65 @@ void ApplyPageSetup(QPagedPaintDevice& device, const PageSetup& page) {
     device.setPageOrientation(page.orientation);
 }
 
-OutputOutcome PrintPages(const std::vector<PreparedPage>& pages, QPrinter& printer) {
+OutputOutcome PrintPages(const PageSource& pages, QPrinter& printer) {
     qsizetype first = 1;
-    auto last = static_cast<qsizetype>(pages.size());
+    qsizetype last = std::numeric_limits<qsizetype>::max();
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = std::max<qsizetype>(first, printer.fromPage());
-        last = std::min<qsizetype>(last, printer.toPage());
+        first = printer.fromPage();
+        last = printer.toPage();
     }
-    if (first > last) return {};
     // Where the print system cannot make copies itself, each copy is printed in turn.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
     printer.setFullPage(true);
+    // The printer starts with the first page in the range: a range past the end prints nothing.
     QPainter painter;
-    if (!painter.begin(&printer)) return OutputOutcome::Failed(PrinterFailure(printer));
-    bool firstSheet = true;
-    for (int copy = 0; copy < copies; ++copy) {
-        for (qsizetype number = first; number <= last; ++number) {
-            if (!firstSheet && !printer.newPage()) {
-                painter.end();
-                return OutputOutcome::Failed(PrinterFailure(printer));
+    bool failed = false;
+    for (int copy = 0; copy < copies && !failed; ++copy) {
+        qsizetype number = 0;
+        pages([&](const PreparedPage& page) {
+            ++number;
+            if (number < first) return true;
+            if (number > last) return false;
+            if (painter.isActive() ? !printer.newPage() : !painter.begin(&printer)) {
+                failed = true;
+                return false;
             }
-            firstSheet = false;
-            PaintPage(painter, pages[static_cast<std::size_t>(number - 1)]);
-        }
+            PaintPage(painter, page);
+            return true;
+        });
+        if (!painter.isActive()) break;
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    if (!painter.isActive()) return failed ? OutputOutcome::Failed(PrinterFailure(printer)) : OutputOutcome{};
+    if (!painter.end() || failed || printer.printerState() == QPrinter::Error) {
         return OutputOutcome::Failed(PrinterFailure(printer));
     }
     return {};
 }
 
 OutputOutcome WritePdf(const std::vector<PreparedPage>& pages, const QString& path, const PdfDocumentInfo& info) {
+    return WritePdf(PagesOf(pages), path, info);
+}
+
+OutputOutcome WritePdf(const PageSource& pages, const QString& path, const PdfDocumentInfo& info) {
     QBuffer written;
     written.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&written);
         writer.setTitle(info.title);
         writer.setCreator(info.creator);
-        if (!pages.empty()) writer.setPageLayout(PaperLayout(pages.front().paper));
-        QPainter painter(&writer);
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(PaperLayout(pages[i].paper));
+        QPainter painter;
+        pages([&](const PreparedPage& page) {
+            writer.setPageLayout(PaperLayout(page.paper));
+            if (painter.isActive()) {
                 writer.newPage();
+            } else {
+                painter.begin(&writer);
             }
-            PaintPage(painter, pages[i]);
-        }
+            PaintPage(painter, page);
+            return true;
+        });
+        // A document without pages still has its one blank sheet.
+        if (!painter.isActive()) painter.begin(&writer);
     }
     const std::optional<QByteArray> document = WithSubjectAndAuthor(written.data(), info.subject, info.author);
     if (!document) return OutputOutcome::Failed(QStringLiteral("Il documento PDF non è stato composto."));

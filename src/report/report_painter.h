@@ -28,8 +28,10 @@ struct OutputOutcome {
     static OutputOutcome Failed(QString why) { return {false, std::move(why)}; }
 };
 
-// Prints pages on printer as its dialog left it: the page range and the number of copies.
-OutputOutcome PrintPages(const std::vector<PreparedPage>& pages, QPrinter& printer);
+// Prints pages on printer as its dialog left it: the page range and the number of copies, each
+// copy reading the source again. Each page is drawn as it comes, so a source that lays its
+// pages out one at a time never holds more than one.
+OutputOutcome PrintPages(const PageSource& pages, QPrinter& printer);
 
 struct PdfDocumentInfo {
     QString title;
@@ -39,7 +41,8 @@ struct PdfDocumentInfo {
 };
 
 // Writes pages as the PDF file at path: into a temporary file renamed over path when whole,
-// so a failure leaves any previous file as it was.
+// so a failure leaves any previous file as it was. Each page is drawn as it comes.
+OutputOutcome WritePdf(const PageSource& pages, const QString& path, const PdfDocumentInfo& info);
 OutputOutcome WritePdf(const std::vector<PreparedPage>& pages, const QString& path, const PdfDocumentInfo& info);
 
 }  // namespace brevano

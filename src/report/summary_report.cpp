@@ -49,10 +49,14 @@ Report MakeSummaryReport() {
 }
 
 void FillSummaryReport(Report& report, const QString& title, const QStringList& lines) {
+    FillSummaryReportWith(report, title, std::make_shared<ListedMemoLines>(lines));
+}
+
+void FillSummaryReportWith(Report& report, const QString& title, std::shared_ptr<const MemoLines> lines) {
     report.Object(QStringLiteral("txtTitolo")).text = title;
+    const double units = static_cast<double>(lines ? lines->Count() : 0) * kSummaryLineUnits;
     ReportObject& memo = report.Object(QStringLiteral("txtRiepilogo"));
-    memo.text = lines.join(u'\n');
-    const double units = static_cast<double>(lines.size()) * kSummaryLineUnits;
+    memo.lines = std::move(lines);
     memo.box.setHeight(ReportUnitsToMm(units));
     report.Band(QStringLiteral("MasterData")).height = ReportUnitsToMm(units + 10);
 }

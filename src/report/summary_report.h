@@ -17,5 +17,7 @@ Report MakeSummaryReport();
 // Sets the title, the lines (one per item, in list order) and the heights of the list memo
 // and of its band.
 void FillSummaryReport(Report& report, const QString& title, const QStringList& lines);
+// The same with lines read where they are kept; none: an empty list.
+void FillSummaryReportWith(Report& report, const QString& title, std::shared_ptr<const MemoLines> lines);
 
 }  // namespace brevano

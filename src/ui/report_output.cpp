@@ -5,17 +5,47 @@
 #include "report/report_preview.h"
 #include "report/summary_report.h"
 #include "ui/formats.h"
+#include "ui/qt_text.h"
 
 namespace brevano {
 
 ReportVariables PrintVariables(const Host& host) { return {ShortDate(host.Now().date())}; }
 
-OutputOutcome PrintReport(Host& host, QWidget* owner, const Report& prepared) {
+namespace {
+
+// The lines of a list, read where the list keeps them.
+class ListLines final : public MemoLines {
+  public:
+    explicit ListLines(const std::vector<std::string>& lines) : lines_(lines) {}
+    qsizetype Count() const override { return static_cast<qsizetype>(lines_.size()); }
+    QString Line(qsizetype index) const override { return ToQString(lines_[static_cast<std::size_t>(index)]); }
+
+  private:
+    const std::vector<std::string>& lines_;
+};
+
+OutputOutcome PrintPagesOf(Host& host, QWidget* owner, const Report& report, const PageSource& pages) {
     QPrinter printer(QPrinter::HighResolution);
-    ApplyPageSetup(printer, prepared.Page());
-    printer.setDocName(prepared.Name());
+    ApplyPageSetup(printer, report.Page());
+    printer.setDocName(report.Name());
     if (!host.RunPrintDialog(owner, printer)) return {};
-    return PrintPages(prepared.PreparedPages(), printer);
+    return PrintPages(pages, printer);
+}
+
+// The pages are laid out one at a time as they are printed; the lines are let go after.
+void PrintSummaryWith(Host& host, QWidget* owner, Report& frxReport, const QString& title,
+                      std::shared_ptr<const MemoLines> lines) {
+    FillSummaryReportWith(frxReport, title, std::move(lines));
+    const OutputOutcome outcome =
+        PrintPagesOf(host, owner, frxReport, PagesLaidOut(frxReport, PrintVariables(host)));
+    FillSummaryReportWith(frxReport, title, nullptr);
+    ShowPrintFailure(host, owner, outcome);
+}
+
+}  // namespace
+
+OutputOutcome PrintReport(Host& host, QWidget* owner, const Report& prepared) {
+    return PrintPagesOf(host, owner, prepared, PagesOf(prepared.PreparedPages()));
 }
 
 void ShowPrintFailure(Host& host, QWidget* owner, const OutputOutcome& outcome) {
@@ -37,9 +67,12 @@ OutputOutcome PreviewReport(Host& host, QWidget* owner, const Report& prepared) 
 }
 
 void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title, const QStringList& lines) {
-    FillSummaryReport(frxReport, title, lines);
-    frxReport.Prepare(PrintVariables(host));
-    ShowPrintFailure(host, owner, PrintReport(host, owner, frxReport));
+    PrintSummaryWith(host, owner, frxReport, title, std::make_shared<ListedMemoLines>(lines));
+}
+
+void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title,
+                      const std::vector<std::string>& lines) {
+    PrintSummaryWith(host, owner, frxReport, title, std::make_shared<ListLines>(lines));
 }
 
 }  // namespace brevano

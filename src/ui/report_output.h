@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QStringList>
+#include <string>
+#include <vector>
 
 #include "report/report.h"
 #include "report/report_painter.h"
@@ -26,8 +28,11 @@ void ShowPrintFailure(Host& host, QWidget* owner, const OutputOutcome& outcome);
 // Fails when there is nothing to show or the window never came on screen.
 OutputOutcome PreviewReport(Host& host, QWidget* owner, const Report& prepared);
 
-// PrintSummaryList: fills the summary report with title and lines, prepares it and prints
-// it after the print dialog; a failure shows the layer's error message.
+// PrintSummaryList: fills the summary report with title and lines and prints it after the
+// print dialog, each page laid out as it is printed; a failure shows the layer's error message.
 void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title, const QStringList& lines);
+// The same with the lines of a list, read where the list keeps them and never copied whole.
+void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title,
+                      const std::vector<std::string>& lines);
 
 }  // namespace brevano

@@ -120,8 +120,11 @@ void ResultPanel::btnTrovaClick() {
 }
 
 void ResultPanel::btnStampaClick() {
-    PrintSummaryList(host_, window(), frxReport_, printTitle_,
-                     printedLines_ ? printedLines_() : lstRecords_->LinesAsText());
+    if (printedLines_) {
+        PrintSummaryList(host_, window(), frxReport_, printTitle_, printedLines_());
+    } else {
+        PrintSummaryList(host_, window(), frxReport_, printTitle_, lstRecords_->Lines());
+    }
 }
 
 }  // namespace brevano

@@ -119,6 +119,83 @@ TEST(ReportPrepare, ALongMemoContinuesOverPagesAtLineBoundaries) {
     EXPECT_NEAR(footer.box.top(), lastLine.box.bottom() + 2 + 2, kTolerance);  // band's spare 2 mm, memo 2 mm down
 }
 
+void ExpectSamePage(const PreparedPage& taken, const PreparedPage& whole, std::size_t number) {
+    EXPECT_EQ(taken.paper, whole.paper) << "page " << number;
+    ASSERT_EQ(taken.items.size(), whole.items.size()) << "page " << number;
+    for (std::size_t i = 0; i < whole.items.size(); ++i) {
+        const PlacedItem& a = taken.items[i];
+        const PlacedItem& b = whole.items[i];
+        EXPECT_TRUE(a.kind == b.kind && a.name == b.name && a.box == b.box && a.clip == b.clip && a.text == b.text &&
+                    a.font == b.font && a.colour == b.colour && a.alignment == b.alignment && a.picture == b.picture)
+            << "page " << number << " item " << i << " " << a.text.toStdString();
+    }
+}
+
+// Lines handed out one at a time, counting how many were read.
+class CountedLines final : public MemoLines {
+  public:
+    explicit CountedLines(QStringList lines) : lines_(std::move(lines)) {}
+    qsizetype Count() const override { return lines_.size(); }
+    QString Line(qsizetype index) const override {
+        ++read;
+        return lines_[index];
+    }
+    mutable int read = 0;
+
+  private:
+    QStringList lines_;
+};
+
+// Page by page or all at once, from a memo's text or from lines kept elsewhere: the same pages,
+// over the breaks inside the memo, with the objects of the page on every one.
+TEST(ReportPrepare, PageByPageGivesThePagesOfTheWholePreparation) {
+    const QStringList lines = test::NumberedLines(150);
+    Report whole = test::ListReport(lines);
+    ReportObject frame;
+    frame.name = QStringLiteral("shpCornice");
+    frame.kind = ReportObjectKind::Shape;
+    frame.box = QRectF(0, 0, 277, 190);
+    frame.outline = Qt::blue;
+    whole.AddObject(frame);
+    whole.Prepare({});
+    ASSERT_EQ(whole.PreparedPages().size(), 4u);
+
+    for (const bool keptElsewhere : {false, true}) {
+        Report report = whole;
+        if (keptElsewhere) {
+            ReportObject& memo = report.Object(QStringLiteral("txtRighe"));
+            memo.text.clear();
+            memo.lines = std::make_shared<CountedLines>(lines);
+        }
+        std::vector<PreparedPage> taken;
+        report.PreparePages({}, [&](const PreparedPage& page) {
+            taken.push_back(page);
+            return true;
+        });
+        ASSERT_EQ(taken.size(), whole.PreparedPages().size()) << keptElsewhere;
+        for (std::size_t p = 0; p < taken.size(); ++p) ExpectSamePage(taken[p], whole.PreparedPages()[p], p);
+    }
+}
+
+TEST(ReportPrepare, PageByPageStopsWhenTheTakerDoes) {
+    Report report = test::ListReport({});
+    auto lines = std::make_shared<CountedLines>(test::NumberedLines(150));
+    ReportObject& memo = report.Object(QStringLiteral("txtRighe"));
+    memo.lines = lines;
+    memo.box.setHeight(4.0 * 150);
+    report.Band(QStringLiteral("Dati")).height = 4.0 * 150 + 2;
+
+    int pages = 0;
+    report.PreparePages({}, [&](const PreparedPage& page) {
+        ++pages;
+        EXPECT_EQ(TextsOf(page, QStringLiteral("txtRighe")).back().text, "Riga 45");
+        return false;
+    });
+
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(lines->read, 45) << "only the lines of the first page are read";
+}
+
 TEST(ReportPrepare, ABandThatMayNotSplitStartsANewPageWhenItDoesNotFit) {
     Report report(QStringLiteral("Prova"), {QPageSize::A4, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10)});
     report.AddBand({QStringLiteral("Uno"),

@@ -127,5 +127,43 @@ TEST(SummaryReport, PrintSummaryListPrintsTheFilledReportAfterTheDialog) {
     EXPECT_LT(text.indexOf(QStringLiteral("ROSSI")), text.indexOf(QStringLiteral("VERDI")));
 }
 
+// The lines of a list window are read where the list keeps them, as each page is printed; the
+// report lets go of them once the printing is over.
+TEST(SummaryReport, PrintSummaryListOfAListPrintsThePagesAndCopiesChosen) {
+    test::TempFolder folder;
+    test::ScriptedHost script(folder.path());
+    test::PrintToFileHost host(script, test::PathText(folder / "stampa.pdf"));
+    script.printAnswers = {true};
+    host.choose = [](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(2, 3);
+        printer.setCopyCount(2);
+    };
+    std::vector<std::string> lines;
+    for (const QString& line : test::NumberedLines(400)) lines.push_back(line.toStdString());
+    lines[60] = "NICCOLÒ PERÙ";
+    Report frxReport = MakeSummaryReport();
+
+    PrintSummaryList(host, nullptr, frxReport, QStringLiteral("Riepilogo pazienti"), lines);
+
+    EXPECT_TRUE(script.messages.empty());
+    // The first page holds 53 lines, every other 56.
+    const QStringList pages = test::PdfPages(folder / "stampa.pdf");
+    ASSERT_EQ(pages.size(), 4);
+    for (int copy = 0; copy < 2; ++copy) {
+        const QString& second = pages[2 * copy];
+        const QString& third = pages[2 * copy + 1];
+        EXPECT_FALSE(second.contains(QStringLiteral("Riepilogo pazienti"))) << "page 1 is not printed";
+        EXPECT_TRUE(second.contains(QStringLiteral("Riga 54")));
+        EXPECT_TRUE(second.contains(QStringLiteral("NICCOLÒ PERÙ")));
+        EXPECT_TRUE(second.contains(QStringLiteral("Riga 109")));
+        EXPECT_FALSE(second.contains(QStringLiteral("Riga 110")));
+        EXPECT_TRUE(third.contains(QStringLiteral("Riga 110")));
+        EXPECT_TRUE(third.contains(QStringLiteral("Riga 165")));
+        EXPECT_FALSE(third.contains(QStringLiteral("Riga 166")));
+    }
+    EXPECT_EQ(frxReport.Object(QStringLiteral("txtRiepilogo")).lines, nullptr);
+}
+
 }  // namespace
 }  // namespace brevano

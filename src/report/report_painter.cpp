@@ -1,11 +1,15 @@
 #include "report/report_painter.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSvgRenderer>
 #include <limits>
+#include <optional>
 
 #include "core/file_replacer.h"
 #include "report/pdf_document_info.h"
@@ -27,6 +31,46 @@ QString PrinterFailure(const QPrinter& printer) {
     return QStringLiteral("La stampante \"%1\" non ha accettato il documento.").arg(printer.printerName());
 }
 
+// Cuts a left-aligned line in a fixed-pitch font after the last character that may show inside
+// its clip: what lies past the clip is never seen, yet a PDF would hold every glyph of it.
+class VisibleText {
+  public:
+    explicit VisibleText(const QPaintDevice* device) : device_(device) {}
+
+    // room: from where the text starts to the clip's right edge, in device pixels.
+    QString Of(const PlacedItem& item, double room) {
+        if (item.alignment & (Qt::AlignRight | Qt::AlignHCenter | Qt::AlignJustify)) return item.text;
+        if (!metrics_ || item.font != font_) {
+            font_ = item.font;
+            metrics_.emplace(font_, device_);
+            fixedPitch_ = QFontInfo(font_).fixedPitch();
+            advances_.clear();
+        }
+        if (!fixedPitch_ || item.text.isRightToLeft()) return item.text;
+        // A tenth and a glyph more than fits: the device's rounded advances may differ from those drawn.
+        const double limit = room * 1.1 + metrics_->maxWidth();
+        double at = 0;
+        for (qsizetype i = 0; i < item.text.size(); ++i) {
+            const QChar character = item.text[i];
+            if (character.isSurrogate()) return item.text;
+            if (at > limit) return item.text.left(i);
+            auto advance = advances_.find(character.unicode());
+            if (advance == advances_.end()) {
+                advance = advances_.emplace(character.unicode(), metrics_->horizontalAdvance(character));
+            }
+            at += *advance;
+        }
+        return item.text;
+    }
+
+  private:
+    const QPaintDevice* device_;
+    QFont font_;
+    std::optional<QFontMetricsF> metrics_;
+    bool fixedPitch_ = false;
+    QHash<char16_t, double> advances_;
+};
+
 }  // namespace
 
 void PaintPage(QPainter& painter, const PreparedPage& page) {
@@ -35,6 +79,7 @@ void PaintPage(QPainter& painter, const PreparedPage& page) {
     const double y = device->logicalDpiY() / 25.4;
     auto toDevice = [&](const QRectF& mm) { return QRectF(mm.x() * x, mm.y() * y, mm.width() * x, mm.height() * y); };
     const QPen thin(Qt::black, kThinLineMm * x);
+    VisibleText visible(device);
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -60,17 +105,20 @@ void PaintPage(QPainter& painter, const PreparedPage& page) {
             case PlacedKind::Picture:
                 QSvgRenderer(item.picture).render(&painter, box);
                 break;
-            case PlacedKind::Text:
+            case PlacedKind::Text: {
                 // No wrap, nothing past the memo's edges.
-                painter.setClipRect(toDevice(item.clip));
+                const QRectF clip = toDevice(item.clip);
+                const QRectF textBox = box.adjusted(kTextPaddingMm * x, 0, -kTextPaddingMm * x, 0);
+                painter.setClipRect(clip);
                 painter.setFont(item.font);
                 painter.setPen(item.colour);
                 painter.drawText(
-                    box.adjusted(kTextPaddingMm * x, 0, -kTextPaddingMm * x, 0),
+                    textBox,
                     static_cast<int>(item.alignment | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip),
-                    item.text);
+                    visible.Of(item, clip.right() - textBox.left()));
                 painter.setClipping(false);
                 break;
+            }
         }
     }
     painter.restore();

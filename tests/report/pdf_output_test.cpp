@@ -20,6 +20,23 @@ std::filesystem::path OnlyEntry(const std::filesystem::path& folder) {
     return entries.size() == 1 ? entries.front() : std::filesystem::path();
 }
 
+// What of a list line lies far past its memo is never seen, so it is not written either.
+TEST(PdfOutput, AListLineIsWrittenUpToItsMemosEdge) {
+    test::TempFolder folder;
+    Report report(QStringLiteral("Elenco"), {QPageSize::A4, QPageLayout::Portrait, QMarginsF()});
+    report.AddObject(test::MakeMemo(QStringLiteral("txtRiga"), {10, 10, 40, 5},
+                                    QStringLiteral("VISIBILE") + QString(60, u' ') + QStringLiteral("NASCOSTO")));
+    report.Object(QStringLiteral("txtRiga")).font = QFont(QStringLiteral("Courier New"), 8);
+    report.Prepare({});
+
+    const std::filesystem::path pdf = folder / "Elenco.pdf";
+    ASSERT_TRUE(WritePdf(report.PreparedPages(), test::PathText(pdf), kInfo).done);
+
+    const QString text = test::PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("VISIBILE")));
+    EXPECT_FALSE(text.contains(QStringLiteral("NASCOSTO"))) << text.toStdString();
+}
+
 TEST(PdfOutput, HoldsEveryPageTextAndTheDocumentInformation) {
     test::TempFolder folder;
     QStringList lines = test::NumberedLines(60);

@@ -253,5 +253,38 @@ TEST(ReportPainter, TextStaysOnOneLineInsideItsMemo) {
     EXPECT_EQ(image.pixelColor(QPointF(QPointF(25, 33) * 96 / 25.4).toPoint()), QColor(255, 140, 0));
 }
 
+// A line far longer than its memo, in the fixed-pitch font of the lists, looks as if drawn whole
+// and clipped, at every zoom of the preview.
+TEST(ReportPainter, ALineLongerThanItsMemoLooksAsIfDrawnWhole) {
+    PlacedItem line{PlacedKind::Text, QStringLiteral("txtRiepilogo"), QRectF(10, 10, 60, 4), QRectF(10, 9, 60, 6),
+                    QStringLiteral("ROSSI MARIO   Tel. 333 1234567   CF: RSSMRA80A01H501U   Tessera n. 12345   "
+                                   "note: più controlli; ECG nella norma; consigliata attività fisica"),
+                    QFont(QStringLiteral("Courier New"), 8), Qt::black, Qt::AlignLeft, {}};
+    for (const double zoom : {0.5, 1.0, 1.5, 2.0}) {
+        QImage cut(QSize(300, 60) * zoom, QImage::Format_RGB32);
+        cut.fill(Qt::white);
+        QImage whole = cut;
+        {
+            QPainter painter(&cut);
+            painter.scale(zoom, zoom);
+            PaintPage(painter, {QSizeF(80, 16), {line}});
+        }
+        {
+            // The same drawing with the whole text.
+            QPainter painter(&whole);
+            painter.scale(zoom, zoom);
+            const double x = whole.logicalDpiX() / 25.4;
+            const double y = whole.logicalDpiY() / 25.4;
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(QRectF(10 * x, 9 * y, 60 * x, 6 * y));
+            painter.setFont(line.font);
+            painter.setPen(line.colour);
+            painter.drawText(QRectF(10.5 * x, 10 * y, 59 * x, 4 * y),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, line.text);
+        }
+        EXPECT_EQ(cut, whole) << "zoom " << zoom;
+    }
+}
+
 }  // namespace
 }  // namespace brevano

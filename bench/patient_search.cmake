@@ -1,7 +1,8 @@
-# The benchmarks that open windows over generated archives (searches, exports, printing, the
-# program's start) need the windows.
+# The benchmarks that open windows over generated archives (searches, lists, exports, printing,
+# the program's start) need the windows.
 if(TARGET brevano_ui)
   target_sources(brevano_bench PRIVATE answering_host.cpp bench_application.cpp export_bench.cpp
-    list_print_bench.cpp patient_search_bench.cpp renewal_bench.cpp start_bench.cpp)
+    list_print_bench.cpp patient_search_bench.cpp certificate_folder.cpp renewal_bench.cpp
+    certificate_lists_bench.cpp start_bench.cpp)
   target_link_libraries(brevano_bench PRIVATE brevano_ui)
 endif()

@@ -7,6 +7,8 @@
 #include <QApplication>
 
 #include "bench_application.h"
+#include "bench_targets.h"
+#include "certificate_folder.h"
 #include "certificates/Scadenze.h"
 #include "certificates/renewal_register.h"
 #include "core/certificate_archive.h"
@@ -18,19 +20,14 @@
 namespace brevano::bench {
 namespace {
 
-constexpr std::int32_t kCards = 100'000;
-
-const std::filesystem::path& BothArchives() {
-    static const GeneratedFolder folder({GeneratedArchive::Certificates, GeneratedArchive::Patients}, kCards);
-    return folder.path();
-}
+const std::filesystem::path& BothArchives() { return CertificatesAndPatients(); }
 
 // The generated dates of issue run from 2020 to 2026: about one certificate in forty is due.
 constexpr CalendarDate kToday{2026, 6, 15};
 
 void CountCards(benchmark::State& state) {
     state.counters["cards"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2 * kCards, benchmark::Counter::kIsRate);
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2 * kCertificateCards, benchmark::Counter::kIsRate);
 }
 
 void RenewalRegisterMade(benchmark::State& state) {
@@ -96,6 +93,12 @@ BENCHMARK(RenewalWindowListed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RenewalRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(LauncherCount)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CertificatesRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The register must read both archives (the telephones come from the patient cards); the
+// launcher's count reads the certificates only.
+[[maybe_unused]] const bool kTargets = AddTargets({{"RenewalRegisterMade", "RenewalRawRead", 3.0},
+                                                   {"RenewalWindowListed", "RenewalRawRead", 3.0},
+                                                   {"LauncherCount", "CertificatesRawRead", 2.0}});
 
 }  // namespace
 }  // namespace brevano::bench

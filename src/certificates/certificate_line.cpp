@@ -2,7 +2,7 @@
 
 #include "core/certificate_archive.h"
 #include "core/one_line.h"
-#include "patients/summary_line.h"
+#include "core/text_codec.h"
 
 namespace brevano {
 namespace {
@@ -25,14 +25,28 @@ constexpr std::array<LinePiece, 8> kColumns = {{
     {"  Medico: ", {}, 0},
 }};
 
+// The bytes before the doctor's name.
+constexpr std::size_t kFixedWidth = [] {
+    std::size_t width = 0;
+    for (const LinePiece& piece : kColumns) width += piece.width == 0 ? piece.fixed.size() : piece.width;
+    return width;
+}();
+
 }  // namespace
 
+// The line is decoded straight into place: a list of a hundred thousand certificates makes
+// one allocation per line.
 std::string FormatCertificateLine(const TSchedaCertificato& record) {
     std::string line;
+    line.reserve(kFixedWidth + TSchedaCertificato::Definition(CertificateField::Medico).capacity);
     for (const LinePiece& piece : kColumns) {
-        line += piece.width == 0 ? std::string(piece.fixed) : PaddedColumn(record.Text(piece.field), piece.width);
+        if (piece.width == 0) {
+            line += piece.fixed;
+        } else {
+            AppendFieldColumn(record.FieldBytes(piece.field), piece.width, line);
+        }
     }
-    AppendOneLine(record.Text(CertificateField::Medico), line);
+    AppendFieldOnOneLine(record.FieldBytes(CertificateField::Medico), std::string::npos, line);
     return line;
 }
 
@@ -52,7 +66,9 @@ ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, con
 
 ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, std::vector<std::string>& lines) {
     return ScanCertificateArchive(programFolder, [&](std::int32_t, const TSchedaCertificato& record) {
-        if (record.Text(CertificateField::Completato) == kFlagNo) lines.push_back(FormatCertificateLine(record));
+        if (TrimBlanks(StoredBytes(record.FieldBytes(CertificateField::Completato))) == kFlagNo) {
+            lines.push_back(FormatCertificateLine(record));
+        }
         return true;
     });
 }

@@ -45,10 +45,23 @@ void AppendFolded(std::string_view bytes, std::string& key) {
     }
 }
 
-// The latest certificate of one person, among those with a real date of issue.
+void AppendPersonKey(std::string_view storedName, std::string_view storedBirthDate, std::string& key) {
+    AppendFolded(storedName, key);
+    key += '\x1F';
+    if (const std::optional<CalendarDate> birth = ParseShortDate(storedBirthDate)) {
+        AppendShortDate(*birth, key);
+    } else {
+        AppendFolded(storedBirthDate, key);
+    }
+}
+
+// The latest certificate of one person, among those with a real date of issue; its texts only
+// when it is listed.
 struct Latest {
     CalendarDate issued;
-    std::int32_t number;
+    std::int32_t number = 0;
+    int daysLeft = 0;
+    bool listed = false;
     std::string name;
     std::string birthDate;
     std::string issuedText;
@@ -56,39 +69,55 @@ struct Latest {
 
 using LatestByPerson = std::unordered_map<std::string, Latest>;
 
-// Every person's latest certificate; the later record wins between equal dates of issue.
-ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder, LatestByPerson& latest,
-                                     std::vector<UndatedCertificate>* undated) {
+// What a reading keeps besides each person's latest certificate.
+enum class Keep { DatesOnly, TextsAndUndated };
+
+// Every person's latest certificate when it lists within window, its texts and apart the
+// undated certificates as keep asks. A certificate whose last valid day lies before the window's first
+// day is skipped without its person: a later date of issue never ends earlier, so it can
+// neither be listed nor renew one that is.
+ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder, const CalendarDate& today,
+                                     const RenewalWindow& window, Keep keep, LatestByPerson& latest,
+                                     std::vector<UndatedCertificate>& undated) {
     std::string key;
     return ScanCertificateArchive(programFolder, [&](std::int32_t number, const TSchedaCertificato& record) {
         const std::optional<CalendarDate> issued = ParseShortDate(StoredBytes(record.FieldBytes(CF::Data)));
         if (!issued) {
-            if (undated) undated->push_back({number, FormatCertificateLine(record)});
+            if (keep == Keep::TextsAndUndated) undated.push_back({number, FormatCertificateLine(record)});
             return true;
         }
-        key = PersonKey(StoredBytes(record.FieldBytes(CF::Paziente)), StoredBytes(record.FieldBytes(CF::DataNasc)));
-        const auto found = latest.find(key);
-        if (found == latest.end() || !(*issued < found->second.issued)) {
-            latest.insert_or_assign(key, Latest{*issued, number, record.Text(CF::Paziente), record.Text(CF::DataNasc),
-                                                record.Text(CF::Data)});
+        const int daysLeft = DaysBetween(today, LastValidDay(*issued));
+        if (daysLeft < -window.expiredDays) return true;
+        key.clear();
+        AppendPersonKey(StoredBytes(record.FieldBytes(CF::Paziente)), StoredBytes(record.FieldBytes(CF::DataNasc)),
+                        key);
+        const auto [found, isNew] = latest.try_emplace(key);
+        Latest& kept = found->second;
+        // The later record wins between equal dates of issue.
+        if (!isNew && *issued < kept.issued) return true;
+        kept.issued = *issued;
+        kept.number = number;
+        kept.daysLeft = daysLeft;
+        kept.listed = daysLeft <= window.comingDays;
+        if (kept.listed && keep == Keep::TextsAndUndated) {
+            kept.name = record.Text(CF::Paziente);
+            kept.birthDate = record.Text(CF::DataNasc);
+            kept.issuedText = record.Text(CF::Data);
         }
         return true;
     });
 }
 
-int DaysLeft(const Latest& latest, const CalendarDate& today) {
-    return DaysBetween(today, LastValidDay(latest.issued));
-}
-
 // Gives each certificate due the telephone of the patient card of the same person; of several
 // such cards the last in the archive that has one.
 ArchiveStatus JoinTelephones(const std::filesystem::path& programFolder, std::vector<DueCertificate>& due,
-                             const std::vector<std::string>& keys) {
+                             const std::vector<std::string_view>& keys) {
     std::unordered_map<std::string_view, std::size_t> byKey;
     for (std::size_t i = 0; i < due.size(); ++i) byKey.emplace(keys[i], i);
     std::string key;
     return ScanPatientArchive(programFolder, [&](std::int32_t, const TSchedaPaziente& card) {
-        key = PersonKey(StoredBytes(card.FieldBytes(PF::Paziente)), StoredBytes(card.FieldBytes(PF::DataNasc)));
+        key.clear();
+        AppendPersonKey(StoredBytes(card.FieldBytes(PF::Paziente)), StoredBytes(card.FieldBytes(PF::DataNasc)), key);
         if (const auto found = byKey.find(key); found != byKey.end()) {
             if (std::string telephone = PreferredTelephone(card); !telephone.empty()) {
                 due[found->second].telephone = std::move(telephone);
@@ -102,42 +131,33 @@ ArchiveStatus JoinTelephones(const std::filesystem::path& programFolder, std::ve
 
 std::string PersonKey(std::string_view storedName, std::string_view storedBirthDate) {
     std::string key;
-    AppendFolded(storedName, key);
-    key += '\x1F';
-    if (const std::optional<CalendarDate> birth = ParseShortDate(storedBirthDate)) {
-        key += FormatShortDate(*birth);
-    } else {
-        AppendFolded(storedBirthDate, key);
-    }
+    AppendPersonKey(storedName, storedBirthDate, key);
     return key;
 }
 
 ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, const CalendarDate& today,
                                    const RenewalWindow& window, RenewalRegister& result) {
     LatestByPerson latest;
-    if (ArchiveStatus read = ReadLatestCertificates(programFolder, latest, &result.undated); !read) return read;
+    if (ArchiveStatus read = ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, latest, result.undated); !read)
+        return read;
 
-    std::vector<std::pair<DueCertificate, const std::string*>> due;
-    for (const auto& [key, certificate] : latest) {
-        const int daysLeft = DaysLeft(certificate, today);
-        if (daysLeft < -window.expiredDays || daysLeft > window.comingDays) continue;
-        due.push_back({{certificate.number,
-                        certificate.name,
-                        certificate.birthDate,
-                        certificate.issuedText,
-                        LastValidDay(certificate.issued),
-                        daysLeft,
-                        {}},
-                       &key});
+    std::vector<std::pair<DueCertificate, std::string_view>> due;
+    for (auto& [key, certificate] : latest) {
+        if (!certificate.listed) continue;
+        due.push_back({{certificate.number, std::move(certificate.name), std::move(certificate.birthDate),
+                        std::move(certificate.issuedText), LastValidDay(certificate.issued), certificate.daysLeft, {}},
+                       key});
     }
     std::ranges::sort(due, [](const auto& a, const auto& b) {
         return std::tie(a.first.expiry, a.first.name, a.first.number) <
                std::tie(b.first.expiry, b.first.name, b.first.number);
     });
-    std::vector<std::string> keys;
+    std::vector<std::string_view> keys;
+    result.due.reserve(due.size());
+    keys.reserve(due.size());
     for (auto& [certificate, key] : due) {
         result.due.push_back(std::move(certificate));
-        keys.push_back(*key);
+        keys.push_back(key);
     }
     if (result.due.empty()) return {};
     return JoinTelephones(programFolder, result.due, keys);
@@ -146,11 +166,12 @@ ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, c
 ArchiveResult<int> CountComingRenewals(const std::filesystem::path& programFolder, const CalendarDate& today,
                                        int comingDays) {
     LatestByPerson latest;
-    if (ArchiveStatus read = ReadLatestCertificates(programFolder, latest, nullptr); !read) return read.failure();
-    return static_cast<int>(std::ranges::count_if(latest, [&](const auto& entry) {
-        const int daysLeft = DaysLeft(entry.second, today);
-        return daysLeft >= 0 && daysLeft <= comingDays;
-    }));
+    std::vector<UndatedCertificate> notKept;
+    if (ArchiveStatus read =
+            ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, latest, notKept);
+        !read)
+        return read.failure();
+    return static_cast<int>(std::ranges::count_if(latest, [](const auto& entry) { return entry.second.listed; }));
 }
 
 std::string ComingRenewalsLine(int count, int comingDays) {

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cstdio>
 
 #include "core/text_codec.h"
 
@@ -53,6 +52,20 @@ std::chrono::sys_days DayOf(const CalendarDate& date) {
                                        std::chrono::day(static_cast<unsigned>(date.day))};
 }
 
+// value as printf's "%0*d" writes it: the sign, then zeros up to width characters in all.
+void AppendZeroPadded(int value, std::size_t width, std::string& out) {
+    std::array<char, 16> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    std::string_view text(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    if (text.starts_with('-')) {
+        out += '-';
+        text.remove_prefix(1);
+        width = width > 0 ? width - 1 : 0;
+    }
+    if (text.size() < width) out.append(width - text.size(), '0');
+    out += text;
+}
+
 }  // namespace
 
 std::optional<CalendarDate> MakeDate(int year, int month, int day) {
@@ -90,9 +103,17 @@ int CompletedYears(const CalendarDate& from, const CalendarDate& to) {
 }
 
 std::string FormatShortDate(const CalendarDate& date) {
-    std::array<char, 40> text{};
-    std::snprintf(text.data(), text.size(), "%02d/%02d/%04d", date.day, date.month, date.year);
-    return text.data();
+    std::string text;
+    AppendShortDate(date, text);
+    return text;
+}
+
+void AppendShortDate(const CalendarDate& date, std::string& out) {
+    AppendZeroPadded(date.day, 2, out);
+    out += '/';
+    AppendZeroPadded(date.month, 2, out);
+    out += '/';
+    AppendZeroPadded(date.year, 4, out);
 }
 
 }  // namespace brevano

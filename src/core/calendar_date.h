@@ -27,6 +27,7 @@ std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 
 // "dd/mm/yyyy".
 std::string FormatShortDate(const CalendarDate& date);
+void AppendShortDate(const CalendarDate& date, std::string& out);
 
 // The day count days after date (before it when days is negative).
 CalendarDate AddDays(const CalendarDate& date, int days);

@@ -34,6 +34,10 @@ TEST(CertificateLine, ColumnsHaveFixedWidthsAndTheDoctorIsWhole) {
         {Record("Abcdefghij Klmnopqrst Uvwxyzabcd EFGH", "1/2/1990", "", "2/2/2026", "Dr. Ana"),
          "Abcdefghij Klmnopqrst Uvwxyzab  Data nascita: 1/2/1990    Data ECG:             Data emissione: "
          "2/2/2026    Medico: Dr. Ana"},
+        // Line breaks become blanks, also in the doctor's name.
+        {Record("Rossi\r\nMario", "1/2/1990", "", "2/2/2026", "Dott.\nAna\rBassi"),
+         "Rossi Mario                     Data nascita: 1/2/1990    Data ECG:             Data emissione: "
+         "2/2/2026    Medico: Dott. Ana Bassi"},
         // Accented letters count as one character each.
         {Record("Nicolò Forlì", "", "", "", ""),
          "Nicolò Forlì                    Data nascita:             Data ECG:             Data emissione: "

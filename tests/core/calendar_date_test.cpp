@@ -32,8 +32,16 @@ TEST(CalendarDate, ReadsTheShortDateFormatAndOnlyRealDays) {
     for (const ShortDateCase& c : cases) EXPECT_EQ(ParseShortDate(c.typed), c.date) << c.typed;
 }
 
-TEST(CalendarDate, WritesAndReadsIsoDates) {
+TEST(CalendarDate, WritesShortDatesWithLeadingZeros) {
     EXPECT_EQ(FormatShortDate({1981, 4, 2}), "02/04/1981");
+    EXPECT_EQ(FormatShortDate({2026, 11, 25}), "25/11/2026");
+    EXPECT_EQ(FormatShortDate({812, 1, 9}), "09/01/0812");
+    std::string appended = "nato il ";
+    AppendShortDate({1999, 12, 31}, appended);
+    EXPECT_EQ(appended, "nato il 31/12/1999");
+}
+
+TEST(CalendarDate, WritesAndReadsIsoDates) {
     EXPECT_EQ(ParseIsoDate("2018-03-31"), (CalendarDate{2018, 3, 31}));
     EXPECT_EQ(ParseIsoDate("2018-3-31"), std::nullopt);
     EXPECT_EQ(ParseIsoDate("2018-02-30"), std::nullopt);

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <optional>
 #include <tuple>
-#include <unordered_map>
 
 #include "certificates/certificate_line.h"
+#include "certificates/keyed_table.h"
 #include "core/certificate_archive.h"
 #include "core/certificate_expiry.h"
 #include "core/field.h"
@@ -67,18 +67,26 @@ struct Latest {
     std::string issuedText;
 };
 
-using LatestByPerson = std::unordered_map<std::string, Latest>;
+using LatestByPerson = KeyedTable<Latest>;
+
+// The first date of issue whose last valid day is lastDay or later. A later date of issue never
+// ends earlier, so every date of issue from this one on ends on lastDay or later.
+CalendarDate FirstIssueEndingFrom(const CalendarDate& lastDay) {
+    CalendarDate issued = AddDays(lastDay, -366);  // ends a day before lastDay at the latest
+    while (LastValidDay(issued) < lastDay) issued = AddDays(issued, 1);
+    return issued;
+}
 
 // What a reading keeps besides each person's latest certificate.
 enum class Keep { DatesOnly, TextsAndUndated };
 
 // Every person's latest certificate when it lists within window, its texts and apart the
-// undated certificates as keep asks. A certificate whose last valid day lies before the window's first
-// day is skipped without its person: a later date of issue never ends earlier, so it can
-// neither be listed nor renew one that is.
+// undated certificates as keep asks. A certificate that ended before the window's first day is
+// skipped without its person: it can neither be listed nor renew one that is.
 ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder, const CalendarDate& today,
                                      const RenewalWindow& window, Keep keep, LatestByPerson& latest,
                                      std::vector<UndatedCertificate>& undated) {
+    const CalendarDate firstListed = FirstIssueEndingFrom(AddDays(today, -window.expiredDays));
     std::string key;
     return ScanCertificateArchive(programFolder, [&](std::int32_t number, const TSchedaCertificato& record) {
         const std::optional<CalendarDate> issued = ParseShortDate(StoredBytes(record.FieldBytes(CF::Data)));
@@ -86,13 +94,12 @@ ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder,
             if (keep == Keep::TextsAndUndated) undated.push_back({number, FormatCertificateLine(record)});
             return true;
         }
+        if (*issued < firstListed) return true;
         const int daysLeft = DaysBetween(today, LastValidDay(*issued));
-        if (daysLeft < -window.expiredDays) return true;
         key.clear();
         AppendPersonKey(StoredBytes(record.FieldBytes(CF::Paziente)), StoredBytes(record.FieldBytes(CF::DataNasc)),
                         key);
-        const auto [found, isNew] = latest.try_emplace(key);
-        Latest& kept = found->second;
+        const auto [kept, isNew] = latest.FindOrAdd(key);
         // The later record wins between equal dates of issue.
         if (!isNew && *issued < kept.issued) return true;
         kept.issued = *issued;
@@ -112,15 +119,15 @@ ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder,
 // such cards the last in the archive that has one.
 ArchiveStatus JoinTelephones(const std::filesystem::path& programFolder, std::vector<DueCertificate>& due,
                              const std::vector<std::string_view>& keys) {
-    std::unordered_map<std::string_view, std::size_t> byKey;
-    for (std::size_t i = 0; i < due.size(); ++i) byKey.emplace(keys[i], i);
+    KeyedTable<std::size_t> byKey;
+    for (std::size_t i = 0; i < due.size(); ++i) byKey.FindOrAdd(keys[i]).first = i;
     std::string key;
     return ScanPatientArchive(programFolder, [&](std::int32_t, const TSchedaPaziente& card) {
         key.clear();
         AppendPersonKey(StoredBytes(card.FieldBytes(PF::Paziente)), StoredBytes(card.FieldBytes(PF::DataNasc)), key);
-        if (const auto found = byKey.find(key); found != byKey.end()) {
+        if (const std::size_t* found = byKey.Find(key)) {
             if (std::string telephone = PreferredTelephone(card); !telephone.empty()) {
-                due[found->second].telephone = std::move(telephone);
+                due[*found].telephone = std::move(telephone);
             }
         }
         return true;
@@ -142,11 +149,12 @@ ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, c
         return read;
 
     std::vector<std::pair<DueCertificate, std::string_view>> due;
-    for (auto& [key, certificate] : latest) {
+    for (auto& entry : latest.Entries()) {
+        Latest& certificate = entry.value;
         if (!certificate.listed) continue;
         due.push_back({{certificate.number, std::move(certificate.name), std::move(certificate.birthDate),
                         std::move(certificate.issuedText), LastValidDay(certificate.issued), certificate.daysLeft, {}},
-                       key});
+                       latest.KeyOf(entry)});
     }
     std::ranges::sort(due, [](const auto& a, const auto& b) {
         return std::tie(a.first.expiry, a.first.name, a.first.number) <
@@ -171,7 +179,7 @@ ArchiveResult<int> CountComingRenewals(const std::filesystem::path& programFolde
             ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, latest, notKept);
         !read)
         return read.failure();
-    return static_cast<int>(std::ranges::count_if(latest, [](const auto& entry) { return entry.second.listed; }));
+    return static_cast<int>(std::ranges::count_if(latest.Entries(), [](const auto& entry) { return entry.value.listed; }));
 }
 
 std::string ComingRenewalsLine(int count, int comingDays) {

@@ -6,6 +6,7 @@
 
 #include "certificates/renewal_fixture.h"
 #include "certificates/renewal_settings.h"
+#include "core/certificate_expiry.h"
 #include "core/text_codec.h"
 
 namespace brevano {
@@ -100,6 +101,48 @@ TEST(RenewalRegister, TheWindowTakesExactlyTheDaysChosenOnEitherSide) {
     // The launcher counts those still valid within the days ahead.
     EXPECT_EQ(CountComingRenewals(folder.path(), kToday, 30).value(), 3);
     EXPECT_EQ(CountComingRenewals(folder.path(), kToday, 0).value(), 1);
+}
+
+// Certificates issued on every day around two leap days, looked at from days around their
+// ends: the register lists exactly those whose last valid day falls within the window, and the
+// launcher counts those of them still valid.
+TEST(RenewalRegister, AroundLeapDaysTheWindowTakesExactlyTheCertificatesEndingInIt) {
+    test::TempFolder folder;
+    std::vector<TSchedaCertificato> records;
+    std::vector<CalendarDate> issued;
+    for (const CalendarDate first : {CalendarDate{2023, 2, 24}, CalendarDate{2024, 2, 24}}) {
+        for (int day = 0; day < 10; ++day) {
+            issued.push_back(AddDays(first, day));
+            records.push_back(test::Issued("Giorno " + std::to_string(records.size()), "01/01/2000",
+                                           FormatShortDate(issued.back())));
+        }
+    }
+    test::StoreRecords(folder.path(), records);
+
+    for (const CalendarDate firstToday : {CalendarDate{2024, 2, 25}, CalendarDate{2025, 2, 25}}) {
+        for (int day = 0; day < 6; ++day) {
+            const CalendarDate today = AddDays(firstToday, day);
+            for (const RenewalWindow window : {RenewalWindow{0, 0}, RenewalWindow{1, 1}, RenewalWindow{2, 0}}) {
+                std::vector<std::int32_t> expected;
+                int coming = 0;
+                for (std::size_t i = 0; i < issued.size(); ++i) {
+                    const int left = DaysBetween(today, LastValidDay(issued[i]));
+                    if (left >= -window.expiredDays && left <= window.comingDays)
+                        expected.push_back(static_cast<std::int32_t>(i + 1));
+                    if (left >= 0 && left <= window.comingDays) ++coming;
+                }
+                RenewalRegister built;
+                ASSERT_TRUE(BuildRenewalRegister(folder.path(), today, window, built));
+                std::vector<std::int32_t> listed;
+                for (const DueCertificate& due : built.due) listed.push_back(due.number);
+                std::ranges::sort(listed);
+                const std::string when = FormatShortDate(today) + " " + std::to_string(window.expiredDays) + "/" +
+                                         std::to_string(window.comingDays);
+                EXPECT_EQ(listed, expected) << when;
+                EXPECT_EQ(CountComingRenewals(folder.path(), today, window.comingDays).value(), coming) << when;
+            }
+        }
+    }
 }
 
 TEST(RenewalRegister, TheLastValidDayAndTheDaysLeftCountFromTheDateOfIssue) {

@@ -48,9 +48,7 @@ void CertificateSearchUntilListed(benchmark::State& state, const QString& nameFi
 }
 
 void CertificateSearchNoFilter(benchmark::State& state) { CertificateSearchUntilListed(state, {}); }
-void CertificateSearchByName(benchmark::State& state) {
-    CertificateSearchUntilListed(state, QStringLiteral("ross"));
-}
+void CertificateSearchByName(benchmark::State& state) { CertificateSearchUntilListed(state, QStringLiteral("ross")); }
 
 // The window makes its list when created, and shows it sorted.
 void CertificatesToCompleteListed(benchmark::State& state) {

@@ -26,8 +26,8 @@ const std::filesystem::path& BothArchives() { return CertificatesAndPatients(); 
 constexpr CalendarDate kToday{2026, 6, 15};
 
 void CountCards(benchmark::State& state) {
-    state.counters["cards"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2 * kCertificateCards, benchmark::Counter::kIsRate);
+    state.counters["cards"] = benchmark::Counter(static_cast<double>(state.iterations()) * 2 * kCertificateCards,
+                                                 benchmark::Counter::kIsRate);
 }
 
 void RenewalRegisterMade(benchmark::State& state) {

@@ -145,15 +145,22 @@ std::string PersonKey(std::string_view storedName, std::string_view storedBirthD
 ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, const CalendarDate& today,
                                    const RenewalWindow& window, RenewalRegister& result) {
     LatestByPerson latest;
-    if (ArchiveStatus read = ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, latest, result.undated); !read)
+    if (ArchiveStatus read =
+            ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, latest, result.undated);
+        !read)
         return read;
 
     std::vector<std::pair<DueCertificate, std::string_view>> due;
     for (auto& entry : latest.Entries()) {
         Latest& certificate = entry.value;
         if (!certificate.listed) continue;
-        due.push_back({{certificate.number, std::move(certificate.name), std::move(certificate.birthDate),
-                        std::move(certificate.issuedText), LastValidDay(certificate.issued), certificate.daysLeft, {}},
+        due.push_back({{certificate.number,
+                        std::move(certificate.name),
+                        std::move(certificate.birthDate),
+                        std::move(certificate.issuedText),
+                        LastValidDay(certificate.issued),
+                        certificate.daysLeft,
+                        {}},
                        latest.KeyOf(entry)});
     }
     std::ranges::sort(due, [](const auto& a, const auto& b) {
@@ -179,7 +186,8 @@ ArchiveResult<int> CountComingRenewals(const std::filesystem::path& programFolde
             ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, latest, notKept);
         !read)
         return read.failure();
-    return static_cast<int>(std::ranges::count_if(latest.Entries(), [](const auto& entry) { return entry.value.listed; }));
+    return static_cast<int>(
+        std::ranges::count_if(latest.Entries(), [](const auto& entry) { return entry.value.listed; }));
 }
 
 std::string ComingRenewalsLine(int count, int comingDays) {

@@ -113,8 +113,8 @@ TEST(RenewalRegister, AroundLeapDaysTheWindowTakesExactlyTheCertificatesEndingIn
     for (const CalendarDate first : {CalendarDate{2023, 2, 24}, CalendarDate{2024, 2, 24}}) {
         for (int day = 0; day < 10; ++day) {
             issued.push_back(AddDays(first, day));
-            records.push_back(test::Issued("Giorno " + std::to_string(records.size()), "01/01/2000",
-                                           FormatShortDate(issued.back())));
+            records.push_back(
+                test::Issued("Giorno " + std::to_string(records.size()), "01/01/2000", FormatShortDate(issued.back())));
         }
     }
     test::StoreRecords(folder.path(), records);

@@ -1,12 +1,13 @@
-// The certificate lists over 100 000 generated certificates: the certificate search from the
-// click on "Cerca" until its list is laid out on screen, with no filter and with a name filter,
-// and the list of certificates to complete until it is on screen. Compare with
-// CertificatesRawRead, a read of the same bytes.
+// The certificate lists over 100 000 generated certificates: the certificate search from
+// opening the window and the click on "Cerca" until its list is laid out on screen, with no
+// filter and with a name filter, and the list of certificates to complete from opening its
+// window until it is on screen. Compare with CertificatesRawRead, a read of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "bench_application.h"
 #include "bench_targets.h"
@@ -25,24 +26,29 @@ DesktopHost& CertificateHost() {
     return host;
 }
 
-// Lays the window's list out, lets it paint its first screen and says how many lines it holds.
-std::size_t ListedOnScreen(QWidget& window) {
-    auto* list = window.findChild<SummaryList*>(QStringLiteral("lstRecords"));
+// Lays the window's list out, lets it paint its first screen and records how many lines it
+// holds; then closes the window untimed, for closing is not part of the list.
+template <typename Window>
+void ListedOnScreen(benchmark::State& state, std::optional<Window>& window, std::size_t& listed) {
+    auto* list = window->template findChild<SummaryList*>(QStringLiteral("lstRecords"));
     list->doItemsLayout();
     QCoreApplication::processEvents();
-    return list->Lines().size();
+    listed = list->Lines().size();
+    if (listed == 0) state.SkipWithError("nothing listed");
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
 }
 
 void CertificateSearchUntilListed(benchmark::State& state, const QString& nameFilter) {
     Host& host = CertificateHost();
     std::size_t listed = 0;
     for (auto _ : state) {
-        TfrmTrovaCertificati window(host);
-        window.show();
-        window.findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
-        window.findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
-        listed = ListedOnScreen(window);
-        if (listed == 0) state.SkipWithError("nothing listed");
+        std::optional<TfrmTrovaCertificati> window(std::in_place, host);
+        window->show();
+        window->findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
+        window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
+        ListedOnScreen(state, window, listed);
     }
     state.counters["listed"] = static_cast<double>(listed);
 }
@@ -50,20 +56,23 @@ void CertificateSearchUntilListed(benchmark::State& state, const QString& nameFi
 void CertificateSearchNoFilter(benchmark::State& state) { CertificateSearchUntilListed(state, {}); }
 void CertificateSearchByName(benchmark::State& state) { CertificateSearchUntilListed(state, QStringLiteral("ross")); }
 
-// The window makes its list when created, and shows it sorted.
+// The window as the certificate window opens it: it makes its list when created, sorted.
 void CertificatesToCompleteListed(benchmark::State& state) {
     Host& host = CertificateHost();
+    struct : CertificateCardTarget {
+        void ShowCertificateRecord(const TSchedaCertificato&, int) override {}
+    } card;
     std::size_t listed = 0;
     for (auto _ : state) {
-        TfrmSelezionate window(host);
-        window.show();
-        listed = ListedOnScreen(window);
-        if (listed == 0) state.SkipWithError("nothing listed");
+        std::optional<TfrmSelezionate> window(std::in_place, host, card);
+        window->show();
+        ListedOnScreen(state, window, listed);
     }
     state.counters["listed"] = static_cast<double>(listed);
 }
 
-BENCHMARK(CertificateSearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Long enough for several searches in each figure: the first one in a process is slower.
+BENCHMARK(CertificateSearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(CertificateSearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(CertificatesToCompleteListed)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,6 +1,7 @@
-// Values found by a text key in one flat table: the keys share one buffer and the slots hold
-// indexes, so a scan that looks up a hundred thousand keys allocates little and chases no
-// pointers. Entries stay in the order they were added. Qt-free.
+// Values found by a text key in one flat table: the keys share one buffer, and the slots hold
+// an index with part of the key's hash, so a scan that looks up a hundred thousand keys
+// allocates little and touches an entry only when its hash matches. Entries stay in the order
+// they were added. Qt-free.
 #pragma once
 
 #include <cstddef>
@@ -17,7 +18,6 @@ template <typename Value>
 class KeyedTable {
   public:
     struct Entry {
-        std::size_t hash;
         std::size_t keyStart;
         std::size_t keyLength;
         Value value;
@@ -26,14 +26,13 @@ class KeyedTable {
     // The value of key, and whether it was added now (then value-initialised).
     std::pair<Value&, bool> FindOrAdd(std::string_view key) {
         if (2 * (entries_.size() + 1) > slots_.size()) Grow();
-        const std::size_t hash = std::hash<std::string_view>{}(key);
+        const std::uint32_t hash = HashOf(key);
         std::size_t slot = hash & (slots_.size() - 1);
         for (; slots_[slot] != kFree; slot = (slot + 1) & (slots_.size() - 1)) {
-            Entry& entry = entries_[slots_[slot]];
-            if (entry.hash == hash && KeyOf(entry) == key) return {entry.value, false};
+            if (Entry* entry = EntryAt(slots_[slot], hash, key)) return {entry->value, false};
         }
-        slots_[slot] = static_cast<std::uint32_t>(entries_.size());
-        entries_.push_back({hash, keys_.size(), key.size(), Value{}});
+        slots_[slot] = (std::uint64_t{hash} << 32) | (entries_.size() + 1);
+        entries_.push_back({keys_.size(), key.size(), Value{}});
         keys_.append(key);
         return {entries_.back().value, true};
     }
@@ -41,11 +40,10 @@ class KeyedTable {
     // Nothing when key was never added.
     Value* Find(std::string_view key) {
         if (slots_.empty()) return nullptr;
-        const std::size_t hash = std::hash<std::string_view>{}(key);
+        const std::uint32_t hash = HashOf(key);
         for (std::size_t slot = hash & (slots_.size() - 1); slots_[slot] != kFree;
              slot = (slot + 1) & (slots_.size() - 1)) {
-            Entry& entry = entries_[slots_[slot]];
-            if (entry.hash == hash && KeyOf(entry) == key) return &entry.value;
+            if (Entry* entry = EntryAt(slots_[slot], hash, key)) return &entry->value;
         }
         return nullptr;
     }
@@ -58,20 +56,34 @@ class KeyedTable {
     }
 
   private:
-    static constexpr std::uint32_t kFree = UINT32_MAX;
+    // A slot: the key's hash in the high half, its entry's index + 1 in the low half.
+    static constexpr std::uint64_t kFree = 0;
+
+    static std::uint32_t HashOf(std::string_view key) {
+        const auto hash = static_cast<std::uint64_t>(std::hash<std::string_view>{}(key));
+        return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+    }
+
+    Entry* EntryAt(std::uint64_t slot, std::uint32_t hash, std::string_view key) {
+        if (static_cast<std::uint32_t>(slot >> 32) != hash) return nullptr;
+        Entry& entry = entries_[static_cast<std::uint32_t>(slot) - 1];
+        return KeyOf(entry) == key ? &entry : nullptr;
+    }
 
     void Grow() {
-        slots_.assign(slots_.empty() ? 1024 : 2 * slots_.size(), kFree);
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            std::size_t slot = entries_[i].hash & (slots_.size() - 1);
-            while (slots_[slot] != kFree) slot = (slot + 1) & (slots_.size() - 1);
-            slots_[slot] = static_cast<std::uint32_t>(i);
+        std::vector<std::uint64_t> old = std::move(slots_);
+        slots_.assign(old.empty() ? 1024 : 2 * old.size(), kFree);
+        for (const std::uint64_t slot : old) {
+            if (slot == kFree) continue;
+            std::size_t at = (slot >> 32) & (slots_.size() - 1);
+            while (slots_[at] != kFree) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
         }
     }
 
     std::string keys_;
     std::vector<Entry> entries_;
-    std::vector<std::uint32_t> slots_;  // an index into entries_, or kFree
+    std::vector<std::uint64_t> slots_;
 };
 
 }  // namespace brevano

@@ -55,16 +55,19 @@ void AppendPersonKey(std::string_view storedName, std::string_view storedBirthDa
     }
 }
 
-// The latest certificate of one person, among those with a real date of issue; its texts only
-// when it is listed.
+// The latest certificate of one person, among those with a real date of issue. Small, for the
+// table holds one for each person; the texts are kept apart, and only for those listed.
 struct Latest {
     CalendarDate issued;
     std::int32_t number = 0;
     int daysLeft = 0;
-    bool listed = false;
+    std::int32_t texts = -1;  // in ListedTexts, once the person's latest was listed
+};
+
+struct ListedTexts {
     std::string name;
     std::string birthDate;
-    std::string issuedText;
+    std::string issued;
 };
 
 using LatestByPerson = KeyedTable<Latest>;
@@ -85,7 +88,7 @@ enum class Keep { DatesOnly, TextsAndUndated };
 // skipped without its person: it can neither be listed nor renew one that is.
 ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder, const CalendarDate& today,
                                      const RenewalWindow& window, Keep keep, LatestByPerson& latest,
-                                     std::vector<UndatedCertificate>& undated) {
+                                     std::vector<ListedTexts>& texts, std::vector<UndatedCertificate>& undated) {
     const CalendarDate firstListed = FirstIssueEndingFrom(AddDays(today, -window.expiredDays));
     std::string key;
     return ScanCertificateArchive(programFolder, [&](std::int32_t number, const TSchedaCertificato& record) {
@@ -105,11 +108,13 @@ ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder,
         kept.issued = *issued;
         kept.number = number;
         kept.daysLeft = daysLeft;
-        kept.listed = daysLeft <= window.comingDays;
-        if (kept.listed && keep == Keep::TextsAndUndated) {
-            kept.name = record.Text(CF::Paziente);
-            kept.birthDate = record.Text(CF::DataNasc);
-            kept.issuedText = record.Text(CF::Data);
+        if (daysLeft <= window.comingDays && keep == Keep::TextsAndUndated) {
+            if (kept.texts < 0) {
+                kept.texts = static_cast<std::int32_t>(texts.size());
+                texts.emplace_back();
+            }
+            texts[static_cast<std::size_t>(kept.texts)] = {record.Text(CF::Paziente), record.Text(CF::DataNasc),
+                                                           record.Text(CF::Data)};
         }
         return true;
     });
@@ -145,19 +150,21 @@ std::string PersonKey(std::string_view storedName, std::string_view storedBirthD
 ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, const CalendarDate& today,
                                    const RenewalWindow& window, RenewalRegister& result) {
     LatestByPerson latest;
+    std::vector<ListedTexts> texts;
     if (ArchiveStatus read =
-            ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, latest, result.undated);
+            ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, latest, texts, result.undated);
         !read)
         return read;
 
     std::vector<std::pair<DueCertificate, std::string_view>> due;
-    for (auto& entry : latest.Entries()) {
-        Latest& certificate = entry.value;
-        if (!certificate.listed) continue;
+    for (const auto& entry : latest.Entries()) {
+        const Latest& certificate = entry.value;
+        if (certificate.daysLeft > window.comingDays) continue;
+        ListedTexts& listed = texts[static_cast<std::size_t>(certificate.texts)];
         due.push_back({{certificate.number,
-                        std::move(certificate.name),
-                        std::move(certificate.birthDate),
-                        std::move(certificate.issuedText),
+                        std::move(listed.name),
+                        std::move(listed.birthDate),
+                        std::move(listed.issued),
                         LastValidDay(certificate.issued),
                         certificate.daysLeft,
                         {}},
@@ -181,13 +188,14 @@ ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, c
 ArchiveResult<int> CountComingRenewals(const std::filesystem::path& programFolder, const CalendarDate& today,
                                        int comingDays) {
     LatestByPerson latest;
-    std::vector<UndatedCertificate> notKept;
+    std::vector<ListedTexts> noTexts;
+    std::vector<UndatedCertificate> noUndated;
     if (ArchiveStatus read =
-            ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, latest, notKept);
+            ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, latest, noTexts, noUndated);
         !read)
         return read.failure();
     return static_cast<int>(
-        std::ranges::count_if(latest.Entries(), [](const auto& entry) { return entry.value.listed; }));
+        std::ranges::count_if(latest.Entries(), [&](const auto& entry) { return entry.value.daysLeft <= comingDays; }));
 }
 
 std::string ComingRenewalsLine(int count, int comingDays) {

@@ -35,10 +35,11 @@ constexpr std::size_t kFixedWidth = [] {
 }  // namespace
 
 // The line is decoded straight into place: a list of a hundred thousand certificates makes
-// one allocation per line.
+// one allocation per line, of about the line's size (a few accented letters fit in the slack).
 std::string FormatCertificateLine(const TSchedaCertificato& record) {
+    constexpr std::size_t kSlack = 8;
     std::string line;
-    line.reserve(kFixedWidth + TSchedaCertificato::Definition(CertificateField::Medico).capacity);
+    line.reserve(kFixedWidth + StoredBytes(record.FieldBytes(CertificateField::Medico)).size() + kSlack);
     for (const LinePiece& piece : kColumns) {
         if (piece.width == 0) {
             line += piece.fixed;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/field.h"
+#include "core/text_codec.h"
 
 namespace brevano {
 
@@ -38,6 +39,8 @@ constexpr std::size_t RecordSize(const std::array<FieldDefinition, N>& fields) {
 // The two texts of a yes/no flag, in UTF-8; stored as 02 53 EC and 02 4E 6F.
 inline constexpr std::string_view kFlagYes = "S\xC3\xAC";
 inline constexpr std::string_view kFlagNo = "No";
+inline constexpr std::string_view kStoredFlagYes = "S\xEC";
+inline constexpr std::string_view kStoredFlagNo = "No";
 
 // Layout provides: enum Field, kFields (the table), kOffsets, kSize.
 template <typename Layout>
@@ -54,11 +57,12 @@ public:
     std::string Text(Field field) const { return DecodeField(FieldBytes(field)); }
     void SetText(Field field, std::string_view utf8Text) { EncodeFieldInto(utf8Text, FieldBytes(field)); }
 
-    // true for "Sì", false for "No", nothing for any other text.
+    // true for "Sì", false for "No", nothing for any other text. Read on the stored bytes: a
+    // list tests a flag of every record.
     std::optional<bool> Flag(Field field) const {
-        const std::string text = Text(field);
-        if (text == kFlagYes) return true;
-        if (text == kFlagNo) return false;
+        const std::string_view stored = TrimBlanks(StoredBytes(FieldBytes(field)));
+        if (stored == kStoredFlagYes) return true;
+        if (stored == kStoredFlagNo) return false;
         return std::nullopt;
     }
     void SetFlag(Field field, bool yes) { SetText(field, yes ? kFlagYes : kFlagNo); }

@@ -44,7 +44,7 @@ void TfrmRicontatta::FormShow() {
     std::vector<std::string> lines;
     // A failure is not reported: the list shows the cards read before it.
     (void)ScanPatientArchive(host_.ProgramFolder(), [&](std::int32_t, const TSchedaPaziente& card) {
-        if (card.Text(PatientField::Ricontatta) == kFlagYes) lines.push_back(CardLine(card, CardLineKind::Recontact));
+        if (card.Flag(PatientField::Ricontatta).value_or(false)) lines.push_back(CardLine(card, CardLineKind::Recontact));
         return true;
     });
     panContainer_->ShowLines(std::move(lines), true);

@@ -2,7 +2,6 @@
 
 #include "core/certificate_archive.h"
 #include "core/one_line.h"
-#include "core/text_codec.h"
 
 namespace brevano {
 namespace {
@@ -67,9 +66,7 @@ ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, con
 
 ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, std::vector<std::string>& lines) {
     return ScanCertificateArchive(programFolder, [&](std::int32_t, const TSchedaCertificato& record) {
-        if (TrimBlanks(StoredBytes(record.FieldBytes(CertificateField::Completato))) == kFlagNo) {
-            lines.push_back(FormatCertificateLine(record));
-        }
+        if (record.Flag(CertificateField::Completato) == false) lines.push_back(FormatCertificateLine(record));
         return true;
     });
 }

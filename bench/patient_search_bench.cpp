@@ -1,6 +1,7 @@
 // The patient search over 100 000 generated cards, from opening the window and the click on
 // "Cerca" until the list is laid out on screen, with no filter and with a name filter; and the
-// double-click that finds the chosen card again. Compare with RawRead, a read of the same bytes.
+// double-click that finds the chosen card again. Compare with SearchRawRead, a read of the same
+// bytes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,10 +25,16 @@ constexpr std::int32_t kCards = 100'000;
 
 DesktopHost& SearchHost() {
     BenchApplication();
-    // The same cards RawRead reads (same count, same seed), in a folder of their own.
     static const GeneratedFolder folder(GeneratedArchive::Patients, kCards);
     static DesktopHost host(folder.path());
     return host;
+}
+
+// A raw read of the searched archive, measured just before the searches: a figure taken minutes
+// earlier, before the exports and the printing have written their files, meets another machine.
+void SearchRawRead(benchmark::State& state) {
+    const std::filesystem::path file = PatientArchivePath(SearchHost().ProgramFolder());
+    for (auto _ : state) ReadRaw(state, file, 64 * PatientLayout::kSize);
 }
 
 void SearchUntilListed(benchmark::State& state, const QString& nameFilter) {
@@ -70,14 +77,14 @@ void FindChosenCardAgain(benchmark::State& state) {
     }
 }
 
+BENCHMARK(SearchRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Long enough for several searches in each figure: the first one in a process is slower.
 BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(FindChosenCardAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// RawRead reads the same cards.
 [[maybe_unused]] const bool kTargets =
-    AddTargets({{"SearchNoFilter", "RawRead", 3.0}, {"SearchByName", "RawRead", 2.0}});
+    AddTargets({{"SearchNoFilter", "SearchRawRead", 3.0}, {"SearchByName", "SearchRawRead", 2.0}});
 
 }  // namespace
 }  // namespace brevano::bench

@@ -1,7 +1,7 @@
 // The certificate lists over 100 000 generated certificates: the certificate search from
 // opening the window and the click on "Cerca" until its list is laid out on screen, with no
 // filter and with a name filter, and the list of certificates to complete from opening its
-// window until it is on screen. Compare with CertificatesRawRead, a read of the same bytes.
+// window until it is on screen. Compare with ListsRawRead, a read of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +14,8 @@
 #include "certificate_folder.h"
 #include "certificates/Selezionate.h"
 #include "certificates/TrovaCertificati.h"
+#include "core/certificate_archive.h"
+#include "generated_folder.h"
 #include "ui/desktop_host.h"
 #include "ui/summary_list.h"
 
@@ -24,6 +26,13 @@ DesktopHost& CertificateHost() {
     BenchApplication();
     static DesktopHost host(CertificatesAndPatients());
     return host;
+}
+
+// A raw read of the listed archive, measured just before the lists: a figure taken minutes
+// earlier, before other benchmarks have written their files, meets another machine.
+void ListsRawRead(benchmark::State& state) {
+    const std::filesystem::path file = CertificateArchivePath(CertificateHost().ProgramFolder());
+    for (auto _ : state) ReadRaw(state, file, 64 * CertificateLayout::kSize);
 }
 
 // Lays the window's list out, lets it paint its first screen and records how many lines it
@@ -71,15 +80,15 @@ void CertificatesToCompleteListed(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
 }
 
+BENCHMARK(ListsRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Long enough for several searches in each figure: the first one in a process is slower.
 BENCHMARK(CertificateSearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(CertificateSearchByName)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CertificatesToCompleteListed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CertificateSearchByName)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(CertificatesToCompleteListed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
-// CertificatesRawRead reads the same certificates.
-[[maybe_unused]] const bool kTargets = AddTargets({{"CertificateSearchNoFilter", "CertificatesRawRead", 3.0},
-                                                   {"CertificateSearchByName", "CertificatesRawRead", 2.0},
-                                                   {"CertificatesToCompleteListed", "CertificatesRawRead", 3.0}});
+[[maybe_unused]] const bool kTargets = AddTargets({{"CertificateSearchNoFilter", "ListsRawRead", 3.0},
+                                                   {"CertificateSearchByName", "ListsRawRead", 2.0},
+                                                   {"CertificatesToCompleteListed", "ListsRawRead", 3.0}});
 
 }  // namespace
 }  // namespace brevano::bench

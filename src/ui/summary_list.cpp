@@ -75,10 +75,20 @@ void SortWithoutRegardToCase(std::vector<std::string>& lines) {
         if (const int tails = CompareTails(lines[a.index], lines[b.index]); tails != 0) return tails < 0;
         return a.index < b.index;
     });
-    std::vector<std::string> sorted;
-    sorted.reserve(lines.size());
-    for (const SortKey& key : keys) sorted.push_back(std::move(lines[key.index]));
-    lines = std::move(sorted);
+    // Each line to its place by following the permutation's cycles: no second vector of lines.
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i].index == i) continue;
+        std::string held = std::move(lines[i]);
+        std::size_t place = i;
+        while (keys[place].index != i) {
+            const std::size_t from = keys[place].index;
+            lines[place] = std::move(lines[from]);
+            keys[place].index = place;
+            place = from;
+        }
+        lines[place] = std::move(held);
+        keys[place].index = place;
+    }
 }
 
 qsizetype Characters(const std::string& utf8) {

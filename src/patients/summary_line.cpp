@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "core/field.h"
 #include "core/one_line.h"
 #include "patients/record_search.h"
 
@@ -42,8 +43,12 @@ std::string PaddedColumn(std::string_view utf8, std::size_t width) {
 }
 
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
+    const std::span<const char> last =
+        card.FieldBytes(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni);
+    // One allocation for nearly every line: the columns' 110 characters, the last piece's bytes
+    // and room for a few letters that take more than one byte.
     std::string line;
-    line.reserve(160);
+    line.reserve(110 + StoredBytes(last).size() + 16);
     for (const LinePiece& piece : kColumns) {
         if (piece.width == 0) {
             line += piece.fixed;
@@ -52,8 +57,7 @@ std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
         }
     }
     // The last piece, whole: the notes, or the pending questions.
-    AppendFieldOnOneLine(card.FieldBytes(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni),
-                         std::numeric_limits<std::size_t>::max(), line);
+    AppendFieldOnOneLine(last, std::numeric_limits<std::size_t>::max(), line);
     return line;
 }
 

@@ -27,10 +27,8 @@ class KeyedTable {
     std::pair<Value&, bool> FindOrAdd(std::string_view key) {
         if (2 * (entries_.size() + 1) > slots_.size()) Grow();
         const std::uint32_t hash = HashOf(key);
-        std::size_t slot = hash & (slots_.size() - 1);
-        for (; slots_[slot] != kFree; slot = (slot + 1) & (slots_.size() - 1)) {
-            if (Entry* entry = EntryAt(slots_[slot], hash, key)) return {entry->value, false};
-        }
+        const std::size_t slot = SlotOf(key, hash);
+        if (slots_[slot] != kFree) return {entries_[static_cast<std::uint32_t>(slots_[slot]) - 1].value, false};
         slots_[slot] = (std::uint64_t{hash} << 32) | (entries_.size() + 1);
         entries_.push_back({keys_.size(), key.size(), Value{}});
         keys_.append(key);
@@ -40,12 +38,8 @@ class KeyedTable {
     // Nothing when key was never added.
     Value* Find(std::string_view key) {
         if (slots_.empty()) return nullptr;
-        const std::uint32_t hash = HashOf(key);
-        for (std::size_t slot = hash & (slots_.size() - 1); slots_[slot] != kFree;
-             slot = (slot + 1) & (slots_.size() - 1)) {
-            if (Entry* entry = EntryAt(slots_[slot], hash, key)) return &entry->value;
-        }
-        return nullptr;
+        const std::uint64_t slot = slots_[SlotOf(key, HashOf(key))];
+        return slot == kFree ? nullptr : &entries_[static_cast<std::uint32_t>(slot) - 1].value;
     }
 
     std::vector<Entry>& Entries() { return entries_; }
@@ -64,10 +58,16 @@ class KeyedTable {
         return static_cast<std::uint32_t>(hash ^ (hash >> 32));
     }
 
-    Entry* EntryAt(std::uint64_t slot, std::uint32_t hash, std::string_view key) {
-        if (static_cast<std::uint32_t>(slot >> 32) != hash) return nullptr;
-        Entry& entry = entries_[static_cast<std::uint32_t>(slot) - 1];
-        return KeyOf(entry) == key ? &entry : nullptr;
+    // The slot holding key, or the free slot where it would go.
+    std::size_t SlotOf(std::string_view key, std::uint32_t hash) const {
+        std::size_t slot = hash & (slots_.size() - 1);
+        while (slots_[slot] != kFree && !Holds(slots_[slot], hash, key)) slot = (slot + 1) & (slots_.size() - 1);
+        return slot;
+    }
+
+    bool Holds(std::uint64_t slot, std::uint32_t hash, std::string_view key) const {
+        return static_cast<std::uint32_t>(slot >> 32) == hash &&
+               KeyOf(entries_[static_cast<std::uint32_t>(slot) - 1]) == key;
     }
 
     void Grow() {

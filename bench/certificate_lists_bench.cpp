@@ -4,9 +4,6 @@
 // window until it is on screen. Compare with ListsRawRead, a read of the same bytes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
 #include <optional>
 
 #include "bench_application.h"
@@ -16,8 +13,8 @@
 #include "certificates/TrovaCertificati.h"
 #include "core/certificate_archive.h"
 #include "generated_folder.h"
+#include "listed_on_screen.h"
 #include "ui/desktop_host.h"
-#include "ui/summary_list.h"
 
 namespace brevano::bench {
 namespace {
@@ -35,35 +32,12 @@ void ListsRawRead(benchmark::State& state) {
     for (auto _ : state) ReadRaw(state, file, 64 * CertificateLayout::kSize);
 }
 
-// Lays the window's list out, lets it paint its first screen and records how many lines it
-// holds; then closes the window untimed, for closing is not part of the list.
-template <typename Window>
-void ListedOnScreen(benchmark::State& state, std::optional<Window>& window, std::size_t& listed) {
-    auto* list = window->template findChild<SummaryList*>(QStringLiteral("lstRecords"));
-    list->doItemsLayout();
-    QCoreApplication::processEvents();
-    listed = list->Lines().size();
-    if (listed == 0) state.SkipWithError("nothing listed");
-    state.PauseTiming();
-    window.reset();
-    state.ResumeTiming();
+void CertificateSearchNoFilter(benchmark::State& state) {
+    SearchUntilListed<TfrmTrovaCertificati>(state, CertificateHost(), {});
 }
-
-void CertificateSearchUntilListed(benchmark::State& state, const QString& nameFilter) {
-    Host& host = CertificateHost();
-    std::size_t listed = 0;
-    for (auto _ : state) {
-        std::optional<TfrmTrovaCertificati> window(std::in_place, host);
-        window->show();
-        window->findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
-        window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
-        ListedOnScreen(state, window, listed);
-    }
-    state.counters["listed"] = static_cast<double>(listed);
+void CertificateSearchByName(benchmark::State& state) {
+    SearchUntilListed<TfrmTrovaCertificati>(state, CertificateHost(), QStringLiteral("ross"));
 }
-
-void CertificateSearchNoFilter(benchmark::State& state) { CertificateSearchUntilListed(state, {}); }
-void CertificateSearchByName(benchmark::State& state) { CertificateSearchUntilListed(state, QStringLiteral("ross")); }
 
 // The window as the certificate window opens it: it makes its list when created, sorted.
 void CertificatesToCompleteListed(benchmark::State& state) {

@@ -4,19 +4,14 @@
 // bytes.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <optional>
-
 #include "bench_application.h"
 #include "bench_targets.h"
 #include "core/patient_archive.h"
 #include "generated_folder.h"
+#include "listed_on_screen.h"
 #include "patients/TrovaClienti.h"
 #include "patients/summary_line.h"
 #include "ui/desktop_host.h"
-#include "ui/summary_list.h"
 
 namespace brevano::bench {
 namespace {
@@ -37,28 +32,10 @@ void SearchRawRead(benchmark::State& state) {
     for (auto _ : state) ReadRaw(state, file, 64 * PatientLayout::kSize);
 }
 
-void SearchUntilListed(benchmark::State& state, const QString& nameFilter) {
-    Host& host = SearchHost();
-    std::size_t listed = 0;
-    for (auto _ : state) {
-        std::optional<TfrmTrovaClienti> window(std::in_place, host);
-        window->show();
-        window->findChild<QLineEdit*>(QStringLiteral("txtPaziente"))->setText(nameFilter);
-        window->findChild<QPushButton*>(QStringLiteral("btnCerca"))->click();
-        auto* list = window->findChild<SummaryList*>(QStringLiteral("lstRecords"));
-        list->doItemsLayout();
-        QCoreApplication::processEvents();  // the list paints its first screen
-        listed = list->Lines().size();
-        if (listed == 0) state.SkipWithError("nothing listed");
-        state.PauseTiming();  // the list is ready: closing the window is not part of it
-        window.reset();
-        state.ResumeTiming();
-    }
-    state.counters["listed"] = static_cast<double>(listed);
+void SearchNoFilter(benchmark::State& state) { SearchUntilListed<TfrmTrovaClienti>(state, SearchHost(), {}); }
+void SearchByName(benchmark::State& state) {
+    SearchUntilListed<TfrmTrovaClienti>(state, SearchHost(), QStringLiteral("ross"));
 }
-
-void SearchNoFilter(benchmark::State& state) { SearchUntilListed(state, {}); }
-void SearchByName(benchmark::State& state) { SearchUntilListed(state, QStringLiteral("ross")); }
 
 void FindChosenCardAgain(benchmark::State& state) {
     const std::filesystem::path folder = SearchHost().ProgramFolder();

@@ -11,13 +11,11 @@
 #include "app/application_windows.h"
 #include "bench_application.h"
 #include "bench_targets.h"
+#include "certificate_folder.h"
 #include "generated_folder.h"
 
 namespace brevano::bench {
 namespace {
-
-constexpr std::initializer_list<GeneratedArchive> kBothArchives = {GeneratedArchive::Patients,
-                                                                   GeneratedArchive::Certificates};
 
 void StartUntilPasswordWindow(benchmark::State& state, const std::filesystem::path& folder) {
     BenchApplication();
@@ -34,14 +32,11 @@ void StartUntilPasswordWindow(benchmark::State& state, const std::filesystem::pa
 }
 
 void StartWithEmptyArchives(benchmark::State& state) {
-    static const GeneratedFolder folder(kBothArchives, 0);
+    static const GeneratedFolder folder({GeneratedArchive::Patients, GeneratedArchive::Certificates}, 0);
     StartUntilPasswordWindow(state, folder.path());
 }
 
-void StartWithFullArchives(benchmark::State& state) {
-    static const GeneratedFolder folder(kBothArchives, 100'000);
-    StartUntilPasswordWindow(state, folder.path());
-}
+void StartWithFullArchives(benchmark::State& state) { StartUntilPasswordWindow(state, CertificatesAndPatients()); }
 
 BENCHMARK(StartWithEmptyArchives)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(StartWithFullArchives)->Unit(benchmark::kMillisecond)->UseRealTime();

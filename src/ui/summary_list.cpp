@@ -3,10 +3,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
 
+#include "ui/list_order.h"
 #include "ui/qt_text.h"
 
 namespace brevano {
@@ -14,82 +12,6 @@ namespace {
 
 // Lists are at least this wide, so that long lines scroll sideways.
 constexpr int kItemWidth = 1600;
-
-// Lines ordered by their text with A to Z folded to capitals, equal ones as given. Each line's
-// first bytes, folded, are packed into integers once, so that most comparisons are integer
-// comparisons; only lines that agree on those are compared further.
-struct SortKey {
-    std::array<std::uint64_t, 6> head;
-    std::size_t index;
-};
-
-constexpr std::size_t kHeadBytes = sizeof(SortKey::head);
-
-unsigned char Folded(char c) {
-    return static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-}
-
-// Eight bytes at once: each of a to z loses 0x20, every other byte stays.
-std::uint64_t FoldedWord(std::uint64_t bytes) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x80 * kOnes;
-    const std::uint64_t low = bytes & ~kHighBits;
-    const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;      // high bit: at least 'a'
-    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;  // high bit: beyond 'z'
-    const std::uint64_t lower = fromA & ~pastZ & ~bytes & kHighBits;
-    return bytes - (lower >> 2);
-}
-
-// Bytes past the end count as 0, below every byte: a line sorts before its longer copies.
-SortKey KeyOf(const std::string& line, std::size_t index) {
-    std::array<unsigned char, kHeadBytes> head{};
-    std::memcpy(head.data(), line.data(), std::min(line.size(), kHeadBytes));
-    SortKey key{{}, index};
-    for (std::size_t word = 0; word < key.head.size(); ++word) {
-        std::uint64_t bigEndian = 0;  // the first byte most significant, as the comparison reads it
-        for (std::size_t i = 0; i < 8; ++i) bigEndian = bigEndian << 8 | head[word * 8 + i];
-        key.head[word] = FoldedWord(bigEndian);
-    }
-    return key;
-}
-
-// The folded comparison of what follows the heads; bytes that are equal as they stand need no
-// folding.
-int CompareTails(std::string_view a, std::string_view b) {
-    a.remove_prefix(std::min(a.size(), kHeadBytes));
-    b.remove_prefix(std::min(b.size(), kHeadBytes));
-    while (true) {
-        const auto [inA, inB] = std::ranges::mismatch(a, b);
-        if (inA == a.end() || inB == b.end()) return static_cast<int>(inB == b.end()) - static_cast<int>(inA == a.end());
-        if (Folded(*inA) != Folded(*inB)) return Folded(*inA) < Folded(*inB) ? -1 : 1;
-        a.remove_prefix(static_cast<std::size_t>(inA - a.begin()) + 1);
-        b.remove_prefix(static_cast<std::size_t>(inB - b.begin()) + 1);
-    }
-}
-
-void SortWithoutRegardToCase(std::vector<std::string>& lines) {
-    std::vector<SortKey> keys(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) keys[i] = KeyOf(lines[i], i);
-    std::ranges::sort(keys, [&](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head) return a.head < b.head;
-        if (const int tails = CompareTails(lines[a.index], lines[b.index]); tails != 0) return tails < 0;
-        return a.index < b.index;
-    });
-    // Each line to its place by following the permutation's cycles: no second vector of lines.
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].index == i) continue;
-        std::string held = std::move(lines[i]);
-        std::size_t place = i;
-        while (keys[place].index != i) {
-            const std::size_t from = keys[place].index;
-            lines[place] = std::move(lines[from]);
-            keys[place].index = place;
-            place = from;
-        }
-        lines[place] = std::move(held);
-        keys[place].index = place;
-    }
-}
 
 qsizetype Characters(const std::string& utf8) {
     return std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });

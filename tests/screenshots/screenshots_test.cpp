@@ -61,7 +61,7 @@ std::unique_ptr<QWidget> Make(Host& host) {
     return std::make_unique<Window>(host);
 }
 
-// The certificates to renew open no certificate in a screenshot.
+// The lists of certificates open no certificate in a screenshot.
 struct NoCertificateWindow final : CertificateCardTarget {
     void ShowCertificateRecord(const TSchedaCertificato&, int) override {}
 };
@@ -305,7 +305,11 @@ const Shot kShots[] = {
          window->findChild<QLineEdit*>(QStringLiteral("txtMedico"))->setText(QStringLiteral("Rossi"));
          return window;
      }, {862, 560}},
-    {"certificates_to_complete", Make<TfrmSelezionate>, {862, 560}},
+    {"certificates_to_complete", [](Host& host) {
+         LaySampleCertificates(host.ProgramFolder());
+         static NoCertificateWindow card;  // opened as the certificate window opens it
+         return std::unique_ptr<QWidget>(std::make_unique<TfrmSelezionate>(host, card));
+     }, {862, 560}},
     {"certificates_to_renew", [](Host& host) {
          LaySamplePatients(host.ProgramFolder());
          LaySampleCertificates(host.ProgramFolder());

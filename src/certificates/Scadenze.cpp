@@ -145,17 +145,17 @@ void TfrmScadenze::Refresh() {
     register_ = {};
     const ArchiveStatus built = BuildRenewalRegister(host_.ProgramFolder(), TodayOf(host_),
                                                      {spnScaduti_->value(), spnInScadenza_->value()}, register_);
-    std::vector<std::string> lines;
+    LineList lines;
     dueNumbers_.clear();
     for (const DueCertificate& due : register_.due) {
-        lines.push_back(RenewalLine(due));
+        lines.Add(RenewalLine(due));
         dueNumbers_.push_back(due.number);
     }
     panContainer_->ShowLines(std::move(lines), false);
-    std::vector<std::string> undated;
+    LineList undated;
     undatedNumbers_.clear();
     for (const UndatedCertificate& certificate : register_.undated) {
-        undated.push_back(certificate.line);
+        undated.Add(certificate.line);
         undatedNumbers_.push_back(certificate.number);
     }
     lstNonValide_->SetLines(std::move(undated), false);

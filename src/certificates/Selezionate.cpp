@@ -42,7 +42,7 @@ void TfrmSelezionate::FormCreate() {
             (void)archive->Close();
         return;
     }
-    std::vector<std::string> lines;
+    LineList lines;
     // A failure is not reported: the list shows the certificates read before it.
     (void)CertificatesToComplete(host_.ProgramFolder(), lines);
     panContainer_->ShowLines(std::move(lines), true);

@@ -23,13 +23,13 @@ TfrmTrovaCertificati::TfrmTrovaCertificati(Host& host, CertificateCardTarget* ca
 }
 
 ArchiveStatus TfrmTrovaCertificati::Search(const std::vector<std::string>& typed, std::size_t& activeFilters,
-                                           std::vector<std::string>& lines) {
+                                           LineList& lines) {
     const CertificateSearch search(typed);
     activeFilters = search.ActiveCount();
     return SearchCertificates(host_.ProgramFolder(), search, lines);
 }
 
-void TfrmTrovaCertificati::OpenLine(const std::string& line, const QString& mode) {
+void TfrmTrovaCertificati::OpenLine(std::string_view line, const QString& mode) {
     if (mode != QStringLiteral("certificati") || !card_) return;
     (void)ForEachRecordWithLine<CertificateLayout>(
         host_.ProgramFolder(), line, FormatCertificateLine,

@@ -33,12 +33,8 @@ constexpr std::size_t kFixedWidth = [] {
 
 }  // namespace
 
-// The line is decoded straight into place: a list of a hundred thousand certificates makes
-// one allocation per line, of about the line's size (a few accented letters fit in the slack).
-std::string FormatCertificateLine(const TSchedaCertificato& record) {
-    constexpr std::size_t kSlack = 8;
-    std::string line;
-    line.reserve(kFixedWidth + StoredBytes(record.FieldBytes(CertificateField::Medico)).size() + kSlack);
+// The line is decoded straight into place.
+void AppendCertificateLine(const TSchedaCertificato& record, std::string& line) {
     for (const LinePiece& piece : kColumns) {
         if (piece.width == 0) {
             line += piece.fixed;
@@ -47,6 +43,14 @@ std::string FormatCertificateLine(const TSchedaCertificato& record) {
         }
     }
     AppendFieldOnOneLine(record.FieldBytes(CertificateField::Medico), std::string::npos, line);
+}
+
+// One allocation, of about the line's size (a few accented letters fit in the slack).
+std::string FormatCertificateLine(const TSchedaCertificato& record) {
+    constexpr std::size_t kSlack = 8;
+    std::string line;
+    line.reserve(kFixedWidth + StoredBytes(record.FieldBytes(CertificateField::Medico)).size() + kSlack);
+    AppendCertificateLine(record, line);
     return line;
 }
 
@@ -57,16 +61,18 @@ CertificateSearch::CertificateSearch(std::span<const std::string> typed) {
 }
 
 ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, const CertificateSearch& search,
-                                 std::vector<std::string>& lines) {
+                                 LineList& lines) {
     return ScanCertificateArchive(programFolder, [&](std::int32_t, const TSchedaCertificato& record) {
-        if (search.Matches(record)) lines.push_back(FormatCertificateLine(record));
+        if (search.Matches(record)) lines.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
         return true;
     });
 }
 
-ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, std::vector<std::string>& lines) {
+ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, LineList& lines) {
     return ScanCertificateArchive(programFolder, [&](std::int32_t, const TSchedaCertificato& record) {
-        if (record.Flag(CertificateField::Completato) == false) lines.push_back(FormatCertificateLine(record));
+        if (record.Flag(CertificateField::Completato) == false) {
+            lines.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
+        }
         return true;
     });
 }

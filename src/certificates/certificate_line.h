@@ -12,9 +12,12 @@
 #include "core/archive_result.h"
 #include "core/certificate_record.h"
 #include "patients/record_search.h"
+#include "ui/line_list.h"
 
 namespace brevano {
 
+// Appended to line, or as a text of its own.
+void AppendCertificateLine(const TSchedaCertificato& record, std::string& line);
 std::string FormatCertificateLine(const TSchedaCertificato& record);
 
 struct CertificateFilterDefinition {
@@ -41,10 +44,10 @@ class CertificateSearch : public FieldSearch<CertificateLayout> {
 // The lines of the matching records, in file order. After a failure of the archive lines
 // holds those found before it.
 ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, const CertificateSearch& search,
-                                 std::vector<std::string>& lines);
+                                 LineList& lines);
 
 // The lines of the records still to complete (Completato "No"), in file order, with the same
 // failure rule.
-ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, std::vector<std::string>& lines);
+ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, LineList& lines);
 
 }  // namespace brevano

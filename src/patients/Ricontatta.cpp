@@ -41,10 +41,12 @@ void TfrmRicontatta::showEvent(QShowEvent* event) {
 void TfrmRicontatta::FormShow() {
     CenterWindow(this);
     panContainer_->ResetFind();
-    std::vector<std::string> lines;
+    LineList lines;
     // A failure is not reported: the list shows the cards read before it.
     (void)ScanPatientArchive(host_.ProgramFolder(), [&](std::int32_t, const TSchedaPaziente& card) {
-        if (card.Flag(PatientField::Ricontatta).value_or(false)) lines.push_back(CardLine(card, CardLineKind::Recontact));
+        if (card.Flag(PatientField::Ricontatta).value_or(false)) {
+            lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Recontact, line); });
+        }
         return true;
     });
     panContainer_->ShowLines(std::move(lines), true);

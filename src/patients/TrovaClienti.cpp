@@ -24,13 +24,13 @@ TfrmTrovaClienti::TfrmTrovaClienti(Host& host, PatientCardTarget* card, PersonIm
 }
 
 ArchiveStatus TfrmTrovaClienti::Search(const std::vector<std::string>& typed, std::size_t& activeFilters,
-                                       std::vector<std::string>& lines) {
+                                       LineList& lines) {
     const PatientSearch search(std::span<const std::string, kSearchFilters.size()>(typed.begin(), typed.size()));
     activeFilters = search.ActiveCount();
     return SearchPatients(host_.ProgramFolder(), search, lines);
 }
 
-void TfrmTrovaClienti::OpenLine(const std::string& line, const QString& mode) {
+void TfrmTrovaClienti::OpenLine(std::string_view line, const QString& mode) {
     (void)ForEachCardWithLine(host_.ProgramFolder(), CardLineKind::Summary, line,
                               [&](const TSchedaPaziente& card, std::int32_t number) {
                                   if (mode == QStringLiteral("clienti") && card_)

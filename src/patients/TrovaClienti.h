@@ -18,8 +18,8 @@ class TfrmTrovaClienti final : public SearchWindow {
 
   protected:
     ArchiveStatus Search(const std::vector<std::string>& typed, std::size_t& activeFilters,
-                         std::vector<std::string>& lines) override;
-    void OpenLine(const std::string& line, const QString& mode) override;
+                         LineList& lines) override;
+    void OpenLine(std::string_view line, const QString& mode) override;
 
   private:
     TfrmTrovaClienti(Host& host, PatientCardTarget* card, PersonImportTarget* importer, QWidget* owner);

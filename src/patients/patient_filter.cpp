@@ -10,9 +10,11 @@ PatientSearch::PatientSearch(std::span<const std::string, kSearchFilters.size()>
 }
 
 ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const PatientSearch& search,
-                             std::vector<std::string>& lines) {
+                             LineList& lines) {
     return ScanPatientArchive(programFolder, [&](std::int32_t, const TSchedaPaziente& card) {
-        if (search.Matches(card)) lines.push_back(CardLine(card, CardLineKind::Summary));
+        if (search.Matches(card)) {
+            lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Summary, line); });
+        }
         return true;
     });
 }

@@ -11,6 +11,7 @@
 #include "core/archive_result.h"
 #include "core/patient_record.h"
 #include "patients/record_search.h"
+#include "ui/line_list.h"
 
 namespace brevano {
 
@@ -42,6 +43,6 @@ class PatientSearch : public FieldSearch<PatientLayout> {
 // The summary lines of the matching records, in file order. After a failure of the archive
 // lines holds those found before it.
 ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const PatientSearch& search,
-                             std::vector<std::string>& lines);
+                             LineList& lines);
 
 }  // namespace brevano

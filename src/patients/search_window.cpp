@@ -74,7 +74,7 @@ void SearchWindow::FormClose() {
 
 void SearchWindow::btnCercaClick() {
     std::size_t activeFilters = 0;
-    std::vector<std::string> lines;
+    LineList lines;
     const ArchiveStatus status = Search(filters_->Typed(), activeFilters, lines);
     lblConta_->setNum(static_cast<int>(activeFilters));
     panContainer_->ShowLines(std::move(lines), sorted_);

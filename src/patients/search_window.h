@@ -36,9 +36,9 @@ class SearchWindow : public QDialog {
     // The lines of the records the typed filters match, and how many filters took part.
     // After a failure lines holds those found before it.
     virtual ArchiveStatus Search(const std::vector<std::string>& typed, std::size_t& activeFilters,
-                                 std::vector<std::string>& lines) = 0;
+                                 LineList& lines) = 0;
     // Hands every record with this line, trimmed, to the opener, as mode asks.
-    virtual void OpenLine(const std::string& line, const QString& mode) = 0;
+    virtual void OpenLine(std::string_view line, const QString& mode) = 0;
 
     void showEvent(QShowEvent* event) override;
     void done(int result) override;

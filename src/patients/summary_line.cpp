@@ -42,13 +42,11 @@ std::string PaddedColumn(std::string_view utf8, std::size_t width) {
     return column;
 }
 
-std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
-    const std::span<const char> last =
-        card.FieldBytes(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni);
-    // One allocation for nearly every line: the columns' 110 characters, the last piece's bytes
-    // and room for a few letters that take more than one byte.
-    std::string line;
-    line.reserve(110 + StoredBytes(last).size() + 16);
+std::span<const char> LastPiece(const TSchedaPaziente& card, CardLineKind kind) {
+    return card.FieldBytes(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni);
+}
+
+void AppendCardLine(const TSchedaPaziente& card, CardLineKind kind, std::string& line) {
     for (const LinePiece& piece : kColumns) {
         if (piece.width == 0) {
             line += piece.fixed;
@@ -57,7 +55,15 @@ std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
         }
     }
     // The last piece, whole: the notes, or the pending questions.
-    AppendFieldOnOneLine(last, std::numeric_limits<std::size_t>::max(), line);
+    AppendFieldOnOneLine(LastPiece(card, kind), std::numeric_limits<std::size_t>::max(), line);
+}
+
+std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
+    // One allocation for nearly every line: the columns' 110 characters, the last piece's bytes
+    // and room for a few letters that take more than one byte.
+    std::string line;
+    line.reserve(110 + StoredBytes(LastPiece(card, kind)).size() + 16);
+    AppendCardLine(card, kind, line);
     return line;
 }
 

@@ -20,7 +20,7 @@ bool ContainsLowered(std::string_view text, std::string_view loweredPart) {
     return std::ranges::search(text, loweredPart, [](char a, char b) { return LowerAZ(a) == b; }).begin() != text.end();
 }
 
-std::size_t ListFinder::Find(std::span<const std::string> lines, std::ptrdiff_t selected, std::string_view findText) {
+std::size_t ListFinder::Find(const LineList& lines, std::ptrdiff_t selected, std::string_view findText) {
     const std::size_t count = lines.size();
     std::size_t current = selected < 0 ? 0 : static_cast<std::size_t>(selected);
     const std::string lowered = LowerAZ(findText);

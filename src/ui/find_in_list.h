@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
+
+#include "ui/line_list.h"
 
 namespace brevano {
 
@@ -25,7 +26,7 @@ class ListFinder {
     // tests the items from the first; the same text again goes on after the selected item,
     // round from the last to the first. When nothing holds the text the selection stays, the
     // first item standing in for no selection.
-    std::size_t Find(std::span<const std::string> lines, std::ptrdiff_t selected, std::string_view findText);
+    std::size_t Find(const LineList& lines, std::ptrdiff_t selected, std::string_view findText);
 
   private:
     std::string lastFindText_;

@@ -13,7 +13,7 @@ namespace {
 // integer comparisons; only lines that agree on those are compared further.
 struct SortKey {
     std::array<std::uint64_t, 6> head;
-    std::size_t index;
+    std::uint32_t index;
 };
 
 constexpr std::size_t kHeadBytes = sizeof(SortKey::head);
@@ -34,9 +34,9 @@ std::uint64_t FoldedWord(std::uint64_t bytes) {
 }
 
 // Bytes past the end count as 0, below every byte: a line sorts before its longer copies.
-SortKey KeyOf(const std::string& line, std::size_t index) {
+SortKey KeyOf(std::string_view line, std::uint32_t index) {
     std::array<unsigned char, kHeadBytes> head{};
-    std::memcpy(head.data(), line.data(), std::min(line.size(), kHeadBytes));
+    if (!line.empty()) std::memcpy(head.data(), line.data(), std::min(line.size(), kHeadBytes));
     SortKey key{{}, index};
     for (std::size_t word = 0; word < key.head.size(); ++word) {
         std::uint64_t bigEndian = 0;  // the first byte most significant, as the comparison reads it
@@ -60,30 +60,27 @@ int CompareTails(std::string_view a, std::string_view b) {
     }
 }
 
+int CompareHeads(const SortKey& a, const SortKey& b) {
+    for (std::size_t word = 0; word < a.head.size(); ++word) {
+        if (a.head[word] != b.head[word]) return a.head[word] < b.head[word] ? -1 : 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
-void SortWithoutRegardToCase(std::vector<std::string>& lines) {
+void SortWithoutRegardToCase(std::vector<std::string_view>& lines) {
     std::vector<SortKey> keys(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) keys[i] = KeyOf(lines[i], i);
+    for (std::size_t i = 0; i < lines.size(); ++i) keys[i] = KeyOf(lines[i], static_cast<std::uint32_t>(i));
     std::ranges::sort(keys, [&](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head) return a.head < b.head;
+        if (const int heads = CompareHeads(a, b); heads != 0) return heads < 0;
         if (const int tails = CompareTails(lines[a.index], lines[b.index]); tails != 0) return tails < 0;
         return a.index < b.index;
     });
-    // Each line to its place by following the permutation's cycles: no second vector of lines.
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (keys[i].index == i) continue;
-        std::string held = std::move(lines[i]);
-        std::size_t place = i;
-        while (keys[place].index != i) {
-            const std::size_t from = keys[place].index;
-            lines[place] = std::move(lines[from]);
-            keys[place].index = place;
-            place = from;
-        }
-        lines[place] = std::move(held);
-        keys[place].index = place;
-    }
+    std::vector<std::string_view> sorted;
+    sorted.reserve(lines.size());
+    for (const SortKey& key : keys) sorted.push_back(lines[key.index]);
+    lines = std::move(sorted);
 }
 
 }  // namespace brevano

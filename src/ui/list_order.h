@@ -2,11 +2,11 @@
 // byte by its value, a line before its longer copies, equal lines in the order given. Qt-free.
 #pragma once
 
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace brevano {
 
-void SortWithoutRegardToCase(std::vector<std::string>& lines);
+void SortWithoutRegardToCase(std::vector<std::string_view>& lines);
 
 }  // namespace brevano

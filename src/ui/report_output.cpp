@@ -16,12 +16,12 @@ namespace {
 // The lines of a list, read where the list keeps them.
 class ListLines final : public MemoLines {
   public:
-    explicit ListLines(const std::vector<std::string>& lines) : lines_(lines) {}
+    explicit ListLines(const LineList& lines) : lines_(lines) {}
     qsizetype Count() const override { return static_cast<qsizetype>(lines_.size()); }
     QString Line(qsizetype index) const override { return ToQString(lines_[static_cast<std::size_t>(index)]); }
 
   private:
-    const std::vector<std::string>& lines_;
+    const LineList& lines_;
 };
 
 OutputOutcome PrintPagesOf(Host& host, QWidget* owner, const Report& report, const PageSource& pages) {
@@ -71,7 +71,7 @@ void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QStri
 }
 
 void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title,
-                      const std::vector<std::string>& lines) {
+                      const LineList& lines) {
     PrintSummaryWith(host, owner, frxReport, title, std::make_shared<ListLines>(lines));
 }
 

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <QStringList>
-#include <string>
-#include <vector>
 
 #include "report/report.h"
 #include "report/report_painter.h"
 #include "ui/host.h"
+#include "ui/line_list.h"
 
 class QWidget;
 
@@ -33,6 +32,6 @@ OutputOutcome PreviewReport(Host& host, QWidget* owner, const Report& prepared);
 void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title, const QStringList& lines);
 // The same with the lines of a list, read where the list keeps them and never copied whole.
 void PrintSummaryList(Host& host, QWidget* owner, Report& frxReport, const QString& title,
-                      const std::vector<std::string>& lines);
+                      const LineList& lines);
 
 }  // namespace brevano

@@ -95,7 +95,7 @@ ResultPanel::ResultPanel(Host& host, const ResultPanelTexts& texts, const QStrin
     connect(btnStampa_, &QPushButton::clicked, this, &ResultPanel::btnStampaClick);
 }
 
-void ResultPanel::ShowLines(std::vector<std::string> lines, bool sorted) {
+void ResultPanel::ShowLines(LineList lines, bool sorted) {
     lstRecords_->SetLines(std::move(lines), sorted);
     if (lblTrovate_) {
         lblTrovate_->setText(
@@ -109,7 +109,7 @@ void ResultPanel::ResetFind() {
 }
 
 void ResultPanel::btnTrovaClick() {
-    const std::vector<std::string>& lines = lstRecords_->Lines();
+    const LineList& lines = lstRecords_->Lines();
     if (lines.empty()) {
         host_.ShowPlainMessage(window(), kEmptyList);
         return;

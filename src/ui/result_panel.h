@@ -39,7 +39,7 @@ class ResultPanel final : public QWidget {
     QPushButton& CloseButton() { return *btnChiudi_; }
 
     // The list's lines, and the count line when the window has one.
-    void ShowLines(std::vector<std::string> lines, bool sorted);
+    void ShowLines(LineList lines, bool sorted);
     // Empties the previous find text and the find box, as each showing of the window does.
     void ResetFind();
     // What "Stampa" prints instead of the list's lines.

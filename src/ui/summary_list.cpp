@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "ui/list_order.h"
 #include "ui/qt_text.h"
 
 namespace brevano {
@@ -13,15 +12,15 @@ namespace {
 // Lists are at least this wide, so that long lines scroll sideways.
 constexpr int kItemWidth = 1600;
 
-qsizetype Characters(const std::string& utf8) {
+qsizetype Characters(std::string_view utf8) {
     return std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
 // In characters; a line of no more bytes than the longest so far cannot be longer, so most
 // lines are not looked into.
-qsizetype LongestLine(const std::vector<std::string>& lines) {
+qsizetype LongestLine(const LineList& lines) {
     qsizetype longest = 0;
-    for (const std::string& line : lines) {
+    for (const std::string_view line : lines) {
         if (static_cast<qsizetype>(line.size()) > longest) longest = std::max(longest, Characters(line));
     }
     return longest;
@@ -31,10 +30,10 @@ qsizetype LongestLine(const std::vector<std::string>& lines) {
 
 QFont SummaryLineFont() { return QFont(QStringLiteral("Courier New"), 12); }
 
-void SummaryLines::Reset(std::vector<std::string> lines, bool sorted) {
+void SummaryLines::Reset(LineList lines, bool sorted) {
     beginResetModel();
     lines_ = std::move(lines);
-    if (sorted) SortWithoutRegardToCase(lines_);
+    if (sorted) lines_.SortWithoutRegardToCase();
     // Wide enough for the longest line, and never narrower than the list's usual width.
     const QFontMetrics metrics(SummaryLineFont());
     const qsizetype width = std::max<qsizetype>(kItemWidth, LongestLine(lines_) * metrics.horizontalAdvance(u'M') + 8);
@@ -74,12 +73,12 @@ SummaryList::SummaryList(QWidget* parent) : QListView(parent), model_(this) {
     setStyleSheet(QStringLiteral("QListView { background: white; color: black; }"));
 }
 
-void SummaryList::SetLines(std::vector<std::string> lines, bool sorted) { model_.Reset(std::move(lines), sorted); }
+void SummaryList::SetLines(LineList lines, bool sorted) { model_.Reset(std::move(lines), sorted); }
 
 QStringList SummaryList::LinesAsText() const {
     QStringList text;
     text.reserve(static_cast<qsizetype>(Lines().size()));
-    for (const std::string& line : Lines()) text.push_back(ToQString(line));
+    for (const std::string_view line : Lines()) text.push_back(ToQString(line));
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include <QListView>
 #include <QStringList>
 #include <optional>
-#include <string>
-#include <vector>
+
+#include "ui/line_list.h"
 
 namespace brevano {
 
@@ -18,14 +18,14 @@ class SummaryLines final : public QAbstractListModel {
 
     // Replaces the lines; a sorted list orders them ascending, A to Z without regard to case
     // and every other character by its code, equal lines in the order given.
-    void Reset(std::vector<std::string> lines, bool sorted);
-    const std::vector<std::string>& Lines() const { return lines_; }
+    void Reset(LineList lines, bool sorted);
+    const LineList& Lines() const { return lines_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
   private:
-    std::vector<std::string> lines_;
+    LineList lines_;
     QSize itemSize_;
 };
 
@@ -34,9 +34,9 @@ class SummaryList final : public QListView {
   public:
     explicit SummaryList(QWidget* parent = nullptr);
 
-    void SetLines(std::vector<std::string> lines, bool sorted);
+    void SetLines(LineList lines, bool sorted);
     void Clear() { SetLines({}, false); }
-    const std::vector<std::string>& Lines() const { return model_.Lines(); }
+    const LineList& Lines() const { return model_.Lines(); }
     QStringList LinesAsText() const;
 
     // The selected item's number, counted from 0.

@@ -40,8 +40,8 @@ inline TSchedaCertificato Certificate(const std::string& name, const std::string
 
 inline QStringList ItemsOf(const QWidget& window) {
     QStringList items;
-    for (const std::string& line : Find<SummaryList>(window, "lstRecords").Lines())
-        items.push_back(QString::fromStdString(line));
+    for (const std::string_view line : Find<SummaryList>(window, "lstRecords").Lines())
+        items.push_back(QString::fromUtf8(line));
     return items;
 }
 

@@ -38,8 +38,8 @@ class RenewalWindowTest : public testing::Test {
 
     QStringList UndatedItems(const QWidget& window) {
         QStringList items;
-        for (const std::string& line : Find<SummaryList>(window, "lstNonValide").Lines()) {
-            items.push_back(QString::fromStdString(line));
+        for (const std::string_view line : Find<SummaryList>(window, "lstNonValide").Lines()) {
+            items.push_back(QString::fromUtf8(line));
         }
         return items;
     }

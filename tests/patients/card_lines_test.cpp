@@ -119,7 +119,7 @@ TEST(FindInList, FoldsOnlyTheLettersAToZ) {
 }
 
 TEST(FindInList, ANewTextStartsAtTheFirstItemAndTheSameTextGoesRoundTheList) {
-    const std::vector<std::string> lines = {"ALFA rossi", "BETA", "GAMMA ROSSI", "DELTA", "EPSILON Rossi"};
+    const LineList lines = {"ALFA rossi", "BETA", "GAMMA ROSSI", "DELTA", "EPSILON Rossi"};
     ListFinder finder;
     const struct {
         std::ptrdiff_t selected;
@@ -142,7 +142,7 @@ TEST(FindInList, ANewTextStartsAtTheFirstItemAndTheSameTextGoesRoundTheList) {
 }
 
 TEST(FindInList, WithOneMatchingLineTheSameTextStaysOnIt) {
-    const std::vector<std::string> lines = {"uno", "due", "tre"};
+    const LineList lines = {"uno", "due", "tre"};
     ListFinder finder;
     EXPECT_EQ(finder.Find(lines, -1, "due"), 1u);
     EXPECT_EQ(finder.Find(lines, 1, "due"), 1u);

@@ -163,7 +163,7 @@ TEST_F(PatientSearchTest, TheFilterTextCountsAsTypedBlanksIncluded) {
         test::TypeText(&Find<QLineEdit>(another, c.filter), c.text);
         QTest::mouseClick(&Find<QPushButton>(another, "btnCerca"), Qt::LeftButton);
         QStringList names;
-        for (const std::string& line : Find<SummaryList>(another, "lstRecords").Lines()) {
+        for (const std::string_view line : Find<SummaryList>(another, "lstRecords").Lines()) {
             names.push_back(QString::fromUtf8(line).left(26).trimmed());
         }
         EXPECT_EQ(names, c.names) << c.text.toStdString();
@@ -343,7 +343,7 @@ TEST_F(PatientSearchTest, StampaPrintsTheListInListOrderUnderItsTitle) {
     EXPECT_TRUE(text.contains(QStringLiteral("Riepilogo pazienti")));
     EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 15/12/2026")));
     qsizetype previous = -1;
-    for (const std::string& line : Find<SummaryList>(printed, "lstRecords").Lines()) {
+    for (const std::string_view line : Find<SummaryList>(printed, "lstRecords").Lines()) {
         const qsizetype at = text.indexOf(QString::fromUtf8(line).left(26).trimmed());
         EXPECT_GT(at, previous) << line;
         previous = at;

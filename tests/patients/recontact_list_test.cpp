@@ -55,7 +55,7 @@ TEST_F(RecontactListTest, ListsOnlyTheCardsMarkedSiWithTheirPendingQuestions) {
 
     EXPECT_EQ(window.windowTitle(), " Riepilogo pazienti da ricontattare");
     EXPECT_EQ(window.size(), QSize(862, 560));
-    const std::vector<std::string>& lines = List().Lines();
+    const LineList& lines = List().Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], CardLine(Marked("aldo moro", "ritirare il referto"), CardLineKind::Recontact));
     EXPECT_TRUE(lines[0].ends_with("  ritirare il referto"));

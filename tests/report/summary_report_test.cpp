@@ -139,9 +139,10 @@ TEST(SummaryReport, PrintSummaryListOfAListPrintsThePagesAndCopiesChosen) {
         printer.setFromTo(2, 3);
         printer.setCopyCount(2);
     };
-    std::vector<std::string> lines;
-    for (const QString& line : test::NumberedLines(400)) lines.push_back(line.toStdString());
-    lines[60] = "NICCOLÒ PERÙ";
+    QStringList numbered = test::NumberedLines(400);
+    numbered[60] = QStringLiteral("NICCOLÒ PERÙ");
+    LineList lines;
+    for (const QString& line : numbered) lines.Add(line.toStdString());
     Report frxReport = MakeSummaryReport();
 
     PrintSummaryList(host, nullptr, frxReport, QStringLiteral("Riepilogo pazienti"), lines);

@@ -7,6 +7,8 @@
 namespace brevano {
 namespace {
 
+std::vector<std::string> Texts(const LineList& lines) { return {lines.begin(), lines.end()}; }
+
 // The sorted order: bytes compared with only a to z folded to capitals, a line before its
 // longer copies, lines equal when folded in the order given; differences at any position,
 // also far beyond the first few characters every line shares.
@@ -29,7 +31,7 @@ TEST(SummaryLines, ASortedListOrdersByTextWithOnlyAToZFoldedAndEqualLinesAsGiven
         },
         true);
 
-    EXPECT_EQ(model.Lines(), (std::vector<std::string>{
+    EXPECT_EQ(Texts(model.Lines()), (std::vector<std::string>{
                                  "",
                                  "rossi",
                                  "rossi",
@@ -48,13 +50,13 @@ TEST(SummaryLines, ASortedListOrdersByTextWithOnlyAToZFoldedAndEqualLinesAsGiven
 TEST(SummaryLines, TheCharactersBesideTheLettersDoNotFold) {
     SummaryLines model;
     model.Reset({"{", "`", "z", "@", "[", "A", "a", "Z"}, true);
-    EXPECT_EQ(model.Lines(), (std::vector<std::string>{"@", "A", "a", "z", "Z", "[", "`", "{"}));
+    EXPECT_EQ(Texts(model.Lines()), (std::vector<std::string>{"@", "A", "a", "z", "Z", "[", "`", "{"}));
 }
 
 TEST(SummaryLines, AnUnsortedListKeepsTheOrderGiven) {
     SummaryLines model;
     model.Reset({"b", "A", "a"}, false);
-    EXPECT_EQ(model.Lines(), (std::vector<std::string>{"b", "A", "a"}));
+    EXPECT_EQ(Texts(model.Lines()), (std::vector<std::string>{"b", "A", "a"}));
 }
 
 // Lines scroll sideways: an item is as wide as the longest line in characters, however many

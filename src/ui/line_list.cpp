@@ -1,0 +1,77 @@
+#include "ui/line_list.h"
+
+#include <algorithm>
+#include <cstring>
+#include <mutex>
+
+#include "ui/list_order.h"
+
+namespace brevano {
+namespace {
+
+constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+
+// Blocks of lists let go are kept for the next list, up to a limit: memory fresh from the
+// system costs a page fault every few kilobytes, a fifth of a 100 000-line search.
+class SpareBlocks {
+  public:
+    char* Take() {
+        const std::scoped_lock lock(mutex_);
+        if (spare_.empty()) return new char[kBlockBytes];
+        char* block = spare_.back();
+        spare_.pop_back();
+        return block;
+    }
+    void Give(char* block) {
+        const std::scoped_lock lock(mutex_);
+        if (spare_.size() < kKept) {
+            spare_.push_back(block);
+        } else {
+            delete[] block;
+        }
+    }
+
+  private:
+    static constexpr std::size_t kKept = 32;
+    std::mutex mutex_;
+    std::vector<char*> spare_;
+};
+
+SpareBlocks& Spare() {
+    static auto* spare = new SpareBlocks;  // never destroyed: lists may outlive static objects
+    return *spare;
+}
+
+}  // namespace
+
+void LineList::GiveBack::operator()(char* block) const { Spare().Give(block); }
+
+LineList::LineList(std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) Add(line);
+}
+
+void LineList::Add(std::string_view line) {
+    if (line.empty()) {
+        lines_.emplace_back();
+        return;
+    }
+    if (line.size() > roomInLastBlock_) {
+        if (line.size() > kBlockBytes) {
+            // A line longer than a block has a text of its own.
+            long_.emplace_back(line);
+            lines_.emplace_back(long_.back());
+            return;
+        }
+        blocks_.emplace_back(Spare().Take());
+        next_ = blocks_.back().get();
+        roomInLastBlock_ = kBlockBytes;
+    }
+    std::memcpy(next_, line.data(), line.size());
+    lines_.emplace_back(next_, line.size());
+    next_ += line.size();
+    roomInLastBlock_ -= line.size();
+}
+
+void LineList::SortWithoutRegardToCase() { brevano::SortWithoutRegardToCase(lines_); }
+
+}  // namespace brevano

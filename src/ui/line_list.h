@@ -1,0 +1,56 @@
+// The lines of a list window, kept end to end in large blocks: a hundred thousand lines cost a
+// few dozen allocations instead of a hundred thousand, and ordering them moves views, not
+// texts. Qt-free.
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brevano {
+
+class LineList {
+  public:
+    LineList() = default;
+    LineList(std::initializer_list<std::string_view> lines);
+    LineList(LineList&&) noexcept = default;
+    LineList& operator=(LineList&&) noexcept = default;
+
+    void Add(std::string_view line);
+    // One more line, whose text build(std::string& text) appends to an empty text.
+    template <typename Build>
+    void AddBuilt(Build&& build) {
+        building_.clear();
+        build(building_);
+        Add(building_);
+    }
+
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    std::string_view operator[](std::size_t index) const { return lines_[index]; }
+    auto begin() const { return lines_.begin(); }
+    auto end() const { return lines_.end(); }
+
+    // A to Z without regard to case, every other byte by its value, a line before its longer
+    // copies, equal lines in the order they were added.
+    void SortWithoutRegardToCase();
+
+  private:
+    struct GiveBack {
+        void operator()(char* block) const;
+    };
+
+    std::vector<std::string_view> lines_;
+    // Each block holds whole lines.
+    std::vector<std::unique_ptr<char[], GiveBack>> blocks_;
+    std::deque<std::string> long_;
+    char* next_ = nullptr;
+    std::size_t roomInLastBlock_ = 0;
+    std::string building_;
+};
+
+}  // namespace brevano

@@ -1,0 +1,53 @@
+#include "ui/line_list.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace brevano {
+namespace {
+
+constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+std::vector<std::string> Texts(const LineList& lines) { return {lines.begin(), lines.end()}; }
+
+// Lines of every size around the blocks they are kept in: one filling a block to its last
+// byte, one a byte too long for the room left, one longer than a whole block, empty ones;
+// each reads back whole, in the order added, also after the list has moved and after lists
+// let go have handed their blocks to new ones.
+TEST(LineList, EveryLineReadsBackWholeAndInOrderWhateverItsSize) {
+    std::vector<std::string> added;
+    const auto filled = [](std::size_t size, char letter) { return std::string(size, letter); };
+    added.push_back(filled(kBlock - 10, 'a'));
+    added.push_back(filled(10, 'b'));  // the rest of the first block, exactly
+    added.push_back("");
+    added.push_back(filled(kBlock - 5, 'c'));
+    added.push_back(filled(6, 'd'));  // one byte more than the room left
+    added.push_back(filled(kBlock + 1, 'e'));
+    added.push_back("dopo la riga lunga");
+    for (int i = 0; i < 2000; ++i) added.push_back("riga " + std::to_string(i) + std::string(i % 700, 'x'));
+
+    for (int round = 0; round < 2; ++round) {
+        LineList lines;
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            if (i % 2 == 0) {
+                lines.Add(added[i]);
+            } else {
+                lines.AddBuilt([&](std::string& text) { text += added[i]; });
+            }
+        }
+        const LineList moved = std::move(lines);
+        EXPECT_EQ(Texts(moved), added) << "round " << round;
+    }
+}
+
+TEST(LineList, SortingOrdersTheLinesAndKeepsTheirTexts) {
+    LineList lines = {"rossi", "Bianchi", "ROSSI", "", "bianchi anna"};
+    lines.SortWithoutRegardToCase();
+    EXPECT_EQ(Texts(lines), (std::vector<std::string>{"", "Bianchi", "bianchi anna", "rossi", "ROSSI"}));
+}
+
+}  // namespace
+}  // namespace brevano

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
+#include <system_error>
+#include <thread>
 #include <string_view>
 
 namespace brevano {
@@ -39,9 +44,10 @@ SortKey KeyOf(std::string_view line, std::uint32_t index) {
     if (!line.empty()) std::memcpy(head.data(), line.data(), std::min(line.size(), kHeadBytes));
     SortKey key{{}, index};
     for (std::size_t word = 0; word < key.head.size(); ++word) {
-        std::uint64_t bigEndian = 0;  // the first byte most significant, as the comparison reads it
-        for (std::size_t i = 0; i < 8; ++i) bigEndian = bigEndian << 8 | head[word * 8 + i];
-        key.head[word] = FoldedWord(bigEndian);
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, head.data() + word * 8, sizeof bytes);
+        // The first byte most significant, as the comparison reads it.
+        key.head[word] = FoldedWord(std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes);
     }
     return key;
 }
@@ -67,19 +73,47 @@ int CompareHeads(const SortKey& a, const SortKey& b) {
     return 0;
 }
 
+// Long lists are sorted in two halves at once, on two processor cores, then merged.
+constexpr std::size_t kSortedInHalves = 20'000;
+
+template <typename Less>
+void SortInHalvesAtOnce(std::span<SortKey> keys, const Less& less) {
+    const std::span<SortKey> first = keys.first(keys.size() / 2);
+    const std::span<SortKey> second = keys.subspan(first.size());
+    std::optional<std::jthread> helper;
+    try {
+        helper.emplace([&] { std::ranges::sort(first, less); });
+    } catch (const std::system_error&) {
+        std::ranges::sort(first, less);  // no second thread to be had: one after the other
+    }
+    std::ranges::sort(second, less);
+}
+
 }  // namespace
 
 void SortWithoutRegardToCase(std::vector<std::string_view>& lines) {
     std::vector<SortKey> keys(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) keys[i] = KeyOf(lines[i], static_cast<std::uint32_t>(i));
-    std::ranges::sort(keys, [&](const SortKey& a, const SortKey& b) {
+    const auto less = [&](const SortKey& a, const SortKey& b) {
         if (const int heads = CompareHeads(a, b); heads != 0) return heads < 0;
         if (const int tails = CompareTails(lines[a.index], lines[b.index]); tails != 0) return tails < 0;
         return a.index < b.index;
-    });
+    };
     std::vector<std::string_view> sorted;
     sorted.reserve(lines.size());
-    for (const SortKey& key : keys) sorted.push_back(lines[key.index]);
+    const auto place = [&](const SortKey& key) { sorted.push_back(lines[key.index]); };
+    if (keys.size() < kSortedInHalves) {
+        std::ranges::sort(keys, less);
+        std::ranges::for_each(keys, place);
+    } else {
+        SortInHalvesAtOnce(keys, less);
+        const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
+        auto a = keys.begin();
+        auto b = middle;
+        while (a != middle && b != keys.end()) place(less(*b, *a) ? *b++ : *a++);
+        std::for_each(a, middle, place);
+        std::for_each(b, keys.end(), place);
+    }
     lines = std::move(sorted);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +49,32 @@ TEST(LineList, SortingOrdersTheLinesAndKeepsTheirTexts) {
     LineList lines = {"rossi", "Bianchi", "ROSSI", "", "bianchi anna"};
     lines.SortWithoutRegardToCase();
     EXPECT_EQ(Texts(lines), (std::vector<std::string>{"", "Bianchi", "bianchi anna", "rossi", "ROSSI"}));
+}
+
+// A list long enough to be sorted in halves at once: the same order as a plain stable sort by
+// the folded bytes, on lines that share long beginnings, repeat, and differ only in case.
+TEST(LineList, ALongListSortsAsAPlainStableSortByTheFoldedBytes) {
+    std::mt19937 random(7);
+    const std::string pieces[] = {"rossi ", "ROSSI ", "Rossi", "bianchi ", "\xC3\xA0", "_", "[", "`", "z", "Z", " "};
+    const std::string shared(60, 'M');
+    std::vector<std::string> added;
+    for (int i = 0; i < 30'000; ++i) {
+        std::string line = i % 3 == 0 ? shared : std::string();
+        const int count = static_cast<int>(random() % 8);
+        for (int p = 0; p < count; ++p) line += pieces[random() % std::size(pieces)];
+        added.push_back(line);
+    }
+    LineList lines;
+    for (const std::string& line : added) lines.Add(line);
+    lines.SortWithoutRegardToCase();
+
+    const auto folded = [](std::string_view text) {
+        std::string out(text);
+        for (char& c : out) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        return std::vector<unsigned char>(out.begin(), out.end());
+    };
+    std::ranges::stable_sort(added, [&](const std::string& a, const std::string& b) { return folded(a) < folded(b); });
+    EXPECT_EQ(Texts(lines), added);
 }
 
 }  // namespace

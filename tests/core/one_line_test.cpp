@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/text_codec.h"
+
 namespace brevano {
 namespace {
 
@@ -48,6 +52,27 @@ TEST(OneLine, AFieldColumnIsTheTrimmedTextOnOneLineCutOrPaddedToItsWidth) {
         std::string column = "|";
         AppendFieldColumn(stored, c.width, column);
         EXPECT_EQ(column, "|" + c.column) << c.stored;
+    }
+}
+
+// Plain ASCII is copied in runs found eight bytes at a time: a break, a control byte or a letter
+// beyond ASCII at every place of those eight, and in the bytes after the last whole eight, comes
+// out as the decoded text put on one line would have it.
+TEST(OneLine, AFieldOnOneLineMatchesTheDecodedTextOnOneLineWhereverItsSpecialBytesFall) {
+    const std::string specials[] = {"\r", "\n", "\r\n", "\n\r", "\xE0", "\x80\xE8", "\t", "\x1F", "\x7F"};
+    for (const std::string& special : specials) {
+        for (std::size_t at = 1; at < 22; ++at) {
+            std::string text = "abcdefghijklmnopqrstuvwxyz";
+            text.insert(at, special);
+            std::string stored = static_cast<char>(text.size()) + text;
+            stored.resize(41, '\0');
+            std::string line;
+            const std::size_t characters = AppendFieldOnOneLine(stored, std::string::npos, line);
+            const std::string expected = OneLine(Windows1252ToUtf8(TrimBlanks(text)));
+            EXPECT_EQ(line, expected) << "at " << at;
+            const auto lead = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+            EXPECT_EQ(characters, static_cast<std::size_t>(std::ranges::count_if(expected, lead))) << "at " << at;
+        }
     }
 }
 

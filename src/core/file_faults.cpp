@@ -8,7 +8,7 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<int> failingStep{-1};
 std::atomic<int> failingOccurrence{0};
-std::array<std::atomic<int>, kSteps.size()> reached{};
+std::array<std::atomic<int>, static_cast<std::size_t>(Step::Read) + 1> reached{};  // one per step, Read last
 
 void Reset() {
     for (std::atomic<int>& count : reached) count = 0;
@@ -21,6 +21,7 @@ std::string_view Name(Step step) {
         case Step::Write: return "write";
         case Step::Sync: return "sync";
         case Step::Rename: return "rename";
+        case Step::Read: return "read";
     }
     return "?";
 }

@@ -7,8 +7,10 @@
 
 namespace brevano::file_faults {
 
-// Write includes the flushing of buffered bytes, which is a write of them.
-enum class Step { Write, Sync, Rename };
+// Write includes the flushing of buffered bytes, which is a write of them. Read is a
+// positioned read of a file's bytes.
+enum class Step { Write, Sync, Rename, Read };
+// The steps that change files, which the fault tables make fail in turn.
 inline constexpr std::array kSteps = {Step::Write, Step::Sync, Step::Rename};
 
 std::string_view Name(Step step);

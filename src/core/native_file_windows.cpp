@@ -96,6 +96,7 @@ std::optional<std::uint64_t> NativeFile::Size() const {
 }
 
 bool NativeFile::ReadAt(std::uint64_t offset, std::span<char> buffer) const {
+    if (file_faults::Fails(file_faults::Step::Read)) return false;
     std::size_t done = 0;
     while (done < buffer.size()) {
         OVERLAPPED position = At(offset + done);

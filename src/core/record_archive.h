@@ -1,14 +1,14 @@
 // One archive of fixed records in the program folder, typed by its layout.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <type_traits>
+#include <new>
+#include <span>
 #include <utility>
-#include <vector>
 
 #include "core/fixed_record.h"
+#include "core/read_ahead.h"
 #include "core/record_file.h"
 
 namespace brevano {
@@ -44,9 +44,9 @@ public:
 
     // Reads every whole record the file held when the scan began, in file order; visit(number,
     // record) returns false to stop early. Each block of records is copied under its own
-    // shared lock and visited after its release, so a save never waits for a whole scan.
-    // Records never move: the blocks read one consistent set. The file is closed before this
-    // returns.
+    // shared lock, so a save never waits for a whole scan; a long scan copies the next blocks
+    // on a second thread while this one visits. Records never move: the blocks read one
+    // consistent set. The file is closed before this returns.
     template <typename Visit>
     static ArchiveStatus Scan(const std::filesystem::path& programFolder, Visit&& visit) {
         ArchiveResult<RecordArchive> archive = Open(programFolder, ArchiveAccess::Scan);
@@ -57,24 +57,25 @@ public:
     }
 
 private:
-    static constexpr std::int32_t kRecordsPerRead = 64;
-
     explicit RecordArchive(RecordFile file) : file_(std::move(file)) {}
 
+    // The file is used by the reading thread alone until ScanReadingAhead returns.
     template <typename Visit>
     ArchiveStatus ScanOpen(Visit&& visit) const {
+        static_assert(alignof(Record) == 1, "records lie back to back in the bytes read");
         const ArchiveResult<std::int32_t> count = Count();
         if (!count) return count.failure();
-        std::vector<Record> run(static_cast<std::size_t>(std::min(*count, kRecordsPerRead)));
-        for (std::int32_t first = 1; first <= *count; first += kRecordsPerRead) {
-            const auto records = static_cast<std::size_t>(std::min(kRecordsPerRead, *count - first + 1));
-            const std::span<char> bytes(reinterpret_cast<char*>(run.data()), records * Layout::kSize);
-            if (ArchiveStatus status = file_.ReadRun(first, bytes); !status) return status;
-            for (std::size_t i = 0; i < records; ++i) {
-                if (!visit(first + static_cast<std::int32_t>(i), std::as_const(run[i]))) return {};
-            }
-        }
-        return {};
+        return ScanReadingAhead(
+            *count, Layout::kSize,
+            [this](std::int32_t first, std::span<char> bytes) { return file_.ReadRun(first, bytes); },
+            [&visit](std::int32_t first, std::span<const char> bytes) {
+                const Record* records = std::launder(reinterpret_cast<const Record*>(bytes.data()));
+                const std::size_t size = bytes.size() / Layout::kSize;
+                for (std::size_t i = 0; i < size; ++i) {
+                    if (!visit(first + static_cast<std::int32_t>(i), records[i])) return false;
+                }
+                return true;
+            });
     }
 
     RecordFile file_;

@@ -79,7 +79,8 @@ private:
 
     void Undo();
 
-    // Mutable: a scan locks and unlocks for each read.
+    // Mutable: a scan locks and unlocks for each read, from one thread at a time (a long
+    // scan's reading thread while it runs).
     mutable std::optional<NativeFile> file_;
     std::size_t recordSize_;
     ArchiveAccess access_;

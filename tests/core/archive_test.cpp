@@ -1,14 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <exception>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "core/certificate_archive.h"
+#include "core/file_faults.h"
 #include "core/patient_archive.h"
+#include "core/read_ahead.h"
 #include "core/record_file.h"
+#include "station_card.h"
 #include "support/temp_folder.h"
 #include "support/write_failures.h"
 
@@ -139,6 +147,184 @@ TEST(PatientArchive, ScanStopsWhenAsked) {
                     return number < 3;
                 }).ok());
     EXPECT_EQ(visits, 3);
+}
+
+// Signed cards 1 .. count straight into the file, then a partial tail; yields the file's bytes.
+std::string WriteSignedCards(const std::filesystem::path& folder, std::int32_t count) {
+    std::string bytes;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TSchedaPaziente card = test::StationCard(0, i);
+        bytes.append(card.Bytes().data(), card.Bytes().size());
+    }
+    WriteBytes(folder / "Pazienti.pro", bytes + "tail");
+    return bytes;
+}
+
+// Threads of this process where the system lists them (Linux). A joined thread may linger in
+// the list for a moment after the join.
+std::optional<std::ptrdiff_t> RunningThreads() {
+    const std::filesystem::path tasks = "/proc/self/task";
+    std::error_code error;
+    if (!std::filesystem::is_directory(tasks, error)) return std::nullopt;
+    return std::distance(std::filesystem::directory_iterator(tasks), std::filesystem::directory_iterator());
+}
+
+bool BackTo(std::optional<std::ptrdiff_t> threads) {
+    for (int attempt = 0; attempt < 200 && RunningThreads() != threads; ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return RunningThreads() == threads;
+}
+
+// Another station saves at once: the scan left no lock behind.
+bool SavesAtOnce(const std::filesystem::path& folder, std::int32_t number, const std::string& name) {
+    auto writer = PatientArchive::Open(folder, ArchiveAccess::Write, std::chrono::milliseconds(0));
+    if (!writer) return false;
+    const bool written = WritePatientRecord(*writer, number, Card(name)).ok();
+    return ClosePatientArchive(*writer).ok() && written;
+}
+
+// Several hand-offs of records to the visitor, more than the ring of runs read ahead holds,
+// and a partial last one.
+constexpr std::int32_t kLongArchive = 5 * kRecordsPerHandOff + 100;
+constexpr std::int32_t kLongArchiveBlocks = (kLongArchive + kRecordsPerBlock - 1) / kRecordsPerBlock;
+
+TEST(PatientArchive, ScanOfAnySizeVisitsEachRecordOnceInOrderWithItsBytes) {
+    for (const std::int32_t count :
+         {0, 1, kRecordsPerBlock, kRecordsPerHandOff, kRecordsPerHandOff + 1, kLongArchive}) {
+        TempFolder folder;
+        const std::string bytes = WriteSignedCards(folder.path(), count);
+        std::int32_t visited = 0;
+        const ArchiveStatus status =
+            ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+                EXPECT_EQ(number, visited + 1) << count << " records";
+                const auto offset = static_cast<std::size_t>(number - 1) * 4436;
+                EXPECT_EQ(std::string_view(card.Bytes().data(), 4436), std::string_view(bytes).substr(offset, 4436))
+                    << "record " << number << " of " << count;
+                ++visited;
+                return true;
+            });
+        EXPECT_TRUE(status.ok()) << count << " records";
+        EXPECT_EQ(visited, count);
+    }
+}
+
+TEST(PatientArchive, ScanStopsWhereVisitSaysAndTheReaderStopsSoonAfter) {
+    struct Case {
+        std::int32_t count;
+        std::int32_t stopAt;
+        bool readsWholeFile;
+    };
+    for (const Case& c :
+         {Case{150, 1, false}, Case{150, 100, false}, Case{150, 150, true}, Case{kLongArchive, 1, false},
+          Case{kLongArchive, kRecordsPerHandOff + kRecordsPerHandOff / 3, false},
+          Case{kLongArchive, kLongArchive, true}}) {
+        TempFolder folder;
+        WriteSignedCards(folder.path(), c.count);
+        const auto threads = RunningThreads();
+        std::int32_t visited = 0;
+        file_faults::Count();
+        const ArchiveStatus status =
+            ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente&) {
+                EXPECT_EQ(number, ++visited);
+                return number < c.stopAt;
+            });
+        const int reads = file_faults::Reached(file_faults::Step::Read);
+        file_faults::Disarm();
+        const std::string where = "stop at " + std::to_string(c.stopAt) + " of " + std::to_string(c.count);
+        EXPECT_TRUE(status.ok()) << where;
+        EXPECT_EQ(visited, c.stopAt) << where;
+        const int blocks = (c.count + kRecordsPerBlock - 1) / kRecordsPerBlock;
+        EXPECT_EQ(reads == blocks, c.readsWholeFile) << where << ": " << reads << " blocks read of " << blocks;
+        EXPECT_TRUE(SavesAtOnce(folder.path(), 1, "Dopo")) << where;
+        EXPECT_TRUE(BackTo(threads)) << where;
+    }
+}
+
+TEST(PatientArchive, ScanVisitsTheBlocksReadBeforeAFailingReadAndReportsIt) {
+    struct Case {
+        std::int32_t count;
+        int failingRead;
+    };
+    // A failing first block, one within a hand-off, the first of the second hand-off, the last.
+    for (const Case& c : {Case{150, 1}, Case{150, 3}, Case{kLongArchive, 1}, Case{kLongArchive, 3},
+                          Case{kLongArchive, 9}, Case{kLongArchive, kLongArchiveBlocks}}) {
+        TempFolder folder;
+        WriteSignedCards(folder.path(), c.count);
+        const auto threads = RunningThreads();
+        std::int32_t visited = 0;
+        file_faults::Arm(file_faults::Step::Read, c.failingRead);
+        const ArchiveStatus status =
+            ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+                EXPECT_EQ(number, ++visited);
+                EXPECT_EQ(card, test::StationCard(0, number - 1));
+                return true;
+            });
+        file_faults::Disarm();
+        const std::string where =
+            "read " + std::to_string(c.failingRead) + " of " + std::to_string(c.count) + " records";
+        ASSERT_FALSE(status.ok()) << where;
+        EXPECT_EQ(status.failure(), ArchiveFailure::Read) << where;
+        EXPECT_EQ(visited, (c.failingRead - 1) * kRecordsPerBlock) << where;
+        EXPECT_TRUE(SavesAtOnce(folder.path(), 1, "Dopo")) << where;
+        EXPECT_TRUE(BackTo(threads)) << where;
+    }
+}
+
+struct VisitFailed : std::exception {};
+
+TEST(PatientArchive, AnExceptionOfVisitLeavesNoLockAndNoThreadBehind) {
+    struct Case {
+        std::int32_t count;
+        std::int32_t throwAt;
+    };
+    for (const Case& c : {Case{150, 70}, Case{kLongArchive, 1}, Case{kLongArchive, 2 * kRecordsPerHandOff + 5}}) {
+        TempFolder folder;
+        WriteSignedCards(folder.path(), c.count);
+        const auto threads = RunningThreads();
+        const std::string where = "thrown at " + std::to_string(c.throwAt) + " of " + std::to_string(c.count);
+        EXPECT_THROW((void)ScanPatientArchive(folder.path(),
+                                              [&](std::int32_t number, const TSchedaPaziente&) {
+                                                  if (number == c.throwAt) throw VisitFailed();
+                                                  return true;
+                                              }),
+                     VisitFailed)
+            << where;
+        EXPECT_TRUE(BackTo(threads)) << where;
+        EXPECT_TRUE(SavesAtOnce(folder.path(), c.count, "Ultima")) << where;
+        std::int32_t visited = 0;
+        std::string last;
+        EXPECT_TRUE(ScanPatientArchive(folder.path(),
+                                       [&](std::int32_t, const TSchedaPaziente& card) {
+                                           ++visited;
+                                           last = card.Text(PatientField::Paziente);
+                                           return true;
+                                       })
+                        .ok())
+            << where;
+        EXPECT_EQ(visited, c.count) << where;
+        EXPECT_EQ(last, "Ultima") << where;
+    }
+}
+
+TEST(PatientArchive, ALongScanLetsASaveInWhileItVisits) {
+    TempFolder folder;
+    WriteSignedCards(folder.path(), kLongArchive);
+    std::int32_t visited = 0;
+    ASSERT_TRUE(ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente&) {
+                    ++visited;
+                    if (number % kRecordsPerHandOff == 1) {
+                        // The reading thread may be copying a block; a whole-scan lock would never let go.
+                        auto writer =
+                            PatientArchive::Open(folder.path(), ArchiveAccess::Write, std::chrono::seconds(2));
+                        EXPECT_TRUE(writer.ok()) << "during the visit of " << number;
+                        if (writer) {
+                            EXPECT_TRUE(WritePatientRecord(*writer, number, Card("Salvata")).ok());
+                            EXPECT_TRUE(ClosePatientArchive(*writer).ok());
+                        }
+                    }
+                    return true;
+                }).ok());
+    EXPECT_EQ(visited, kLongArchive);
 }
 
 TEST(PatientArchive, ExclusiveHolderMakesOthersFailAfterTheWait) {

@@ -1,0 +1,152 @@
+#include "core/read_ahead.h"
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+
+namespace brevano {
+namespace {
+
+// Three runs: one visited, one read, one ready, so neither side waits on a short hiccup of
+// the other; a few megabytes of patient cards.
+constexpr std::size_t kRingRuns = 3;
+
+struct Run {
+    std::unique_ptr<char[]> bytes;
+    std::int32_t first = 0;
+    std::int32_t records = 0;
+};
+
+std::int32_t RecordsFrom(std::int32_t first, std::int32_t count, std::int32_t most) {
+    return std::min(most, count - first + 1);
+}
+
+// Fills run with records first .. first + records - 1, a block at a time, until one fails or
+// stop is requested; run keeps the blocks read before.
+ArchiveStatus ReadBlocks(Run& run, std::int32_t first, std::int32_t records, std::size_t recordSize,
+                         const ReadBlock& readBlock, const std::stop_token& stop = {}) {
+    run.first = first;
+    run.records = 0;
+    while (run.records < records && !stop.stop_requested()) {
+        const std::int32_t block = std::min(kRecordsPerBlock, records - run.records);
+        const std::span<char> bytes(run.bytes.get() + static_cast<std::size_t>(run.records) * recordSize,
+                                    static_cast<std::size_t>(block) * recordSize);
+        if (ArchiveStatus status = readBlock(first + run.records, bytes); !status) return status;
+        run.records += block;
+    }
+    return {};
+}
+
+std::span<const char> BytesOf(const Run& run, std::size_t recordSize) {
+    return {run.bytes.get(), static_cast<std::size_t>(run.records) * recordSize};
+}
+
+std::unique_ptr<char[]> RunBuffer(std::int32_t records, std::size_t recordSize) {
+    return std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(records) * recordSize);
+}
+
+ArchiveStatus ReadThenVisit(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
+                            const VisitRun& visitRun) {
+    Run run{RunBuffer(std::min(count, kRecordsPerBlock), recordSize)};
+    for (std::int32_t first = 1; first <= count; first += kRecordsPerBlock) {
+        const std::int32_t records = RecordsFrom(first, count, kRecordsPerBlock);
+        if (ArchiveStatus status = ReadBlocks(run, first, records, recordSize, readBlock); !status) return status;
+        if (!visitRun(run.first, BytesOf(run, recordSize))) return {};
+    }
+    return {};
+}
+
+// The second thread fills the runs of the ring in turn; the visitor takes them in the same
+// turn and gives each back once visited.
+class ReadAhead {
+  public:
+    ReadAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock)
+        : count_(count), recordSize_(recordSize), readBlock_(readBlock) {
+        const std::int32_t runs = (count + kRecordsPerHandOff - 1) / kRecordsPerHandOff;
+        for (std::size_t i = 0; i < ring_.size() && static_cast<std::int32_t>(i) < runs; ++i)
+            ring_[i].bytes = RunBuffer(kRecordsPerHandOff, recordSize);
+        reader_ = std::jthread([this](std::stop_token stop) { Read(stop); });
+    }
+
+    // Gives back the run visited last and waits for the next; nothing when all were visited
+    // or a read failed.
+    const Run* Next() {
+        std::unique_lock lock(mutex_);
+        if (visiting_) {
+            visiting_ = false;
+            --filled_;
+            next_ = (next_ + 1) % ring_.size();
+            changed_.notify_one();
+        }
+        changed_.wait(lock, [&] { return filled_ > 0 || finished_; });
+        if (filled_ == 0) return nullptr;
+        visiting_ = true;
+        return &ring_[next_];
+    }
+
+    // Once Next gave nothing: why the runs ended.
+    ArchiveStatus Outcome() const {
+        std::lock_guard lock(mutex_);
+        return outcome_;
+    }
+
+  private:
+    void Read(const std::stop_token& stop) {
+        ArchiveStatus status;
+        std::size_t slot = 0;
+        for (std::int32_t first = 1; first <= count_ && status; first += kRecordsPerHandOff) {
+            {
+                std::unique_lock lock(mutex_);
+                if (!changed_.wait(lock, stop, [&] { return filled_ < ring_.size(); })) return;
+            }
+            Run& run = ring_[slot];
+            const std::int32_t records = RecordsFrom(first, count_, kRecordsPerHandOff);
+            status = ReadBlocks(run, first, records, recordSize_, readBlock_, stop);
+            if (stop.stop_requested()) return;
+            if (run.records > 0) {
+                std::lock_guard lock(mutex_);
+                ++filled_;
+                changed_.notify_one();
+            }
+            slot = (slot + 1) % ring_.size();
+        }
+        std::lock_guard lock(mutex_);
+        finished_ = true;
+        outcome_ = status;
+        changed_.notify_one();
+    }
+
+    const std::int32_t count_;
+    const std::size_t recordSize_;
+    const ReadBlock& readBlock_;
+    mutable std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::array<Run, kRingRuns> ring_;
+    std::size_t filled_ = 0;  // runs read and not yet given back, the one visited included
+    std::size_t next_ = 0;    // the run the visitor takes next
+    bool visiting_ = false;
+    bool finished_ = false;
+    ArchiveStatus outcome_;
+    // Last: on the way out, even by an exception, the reader is stopped and joined before the
+    // ring and the lock it uses go.
+    std::jthread reader_;
+};
+
+}  // namespace
+
+ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
+                               const VisitRun& visitRun) {
+    // A thread costs more to start than a few blocks cost to read.
+    if (count <= kRecordsPerHandOff) return ReadThenVisit(count, recordSize, readBlock, visitRun);
+    ReadAhead ahead(count, recordSize, readBlock);
+    while (const Run* run = ahead.Next()) {
+        if (!visitRun(run->first, BytesOf(*run, recordSize))) return {};
+    }
+    return ahead.Outcome();
+}
+
+}  // namespace brevano

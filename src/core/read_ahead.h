@@ -1,0 +1,34 @@
+// Reading an archive's records ahead of the one who visits them: while the calling thread
+// visits one run of records, a second thread reads the next, so a long scan costs about the
+// longer of reading and visiting instead of both added up.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "core/archive_result.h"
+
+namespace brevano {
+
+// Records copied under one lock: a station that saves gets in between blocks.
+inline constexpr std::int32_t kRecordsPerBlock = 64;
+// Records handed to the visitor at once; every hand-off may wake a sleeping thread.
+inline constexpr std::int32_t kRecordsPerHandOff = 8 * kRecordsPerBlock;
+
+// readBlock(first, bytes) reads records first, first + 1, ... into bytes (a whole number of
+// records, one block at most) under one lock.
+using ReadBlock = std::function<ArchiveStatus(std::int32_t first, std::span<char> bytes)>;
+// visitRun(first, bytes) visits whole records numbered from first; false stops the scan.
+using VisitRun = std::function<bool(std::int32_t first, std::span<const char> bytes)>;
+
+// Reads records 1 .. count block by block and visits each once, in file order, on the calling
+// thread. A block that cannot be read ends the scan with its failure, after the blocks read
+// before it were visited. Up to one hand-off of records is read on the calling thread, each
+// block just before its visit; more is read on a second thread, which alone calls readBlock
+// while it runs and has ended before this returns or throws what visitRun threw.
+ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
+                               const VisitRun& visitRun);
+
+}  // namespace brevano

@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kRingRuns = 3;
 
 struct Run {
-    std::unique_ptr<char[]> bytes;
+    char* bytes = nullptr;
     std::int32_t first = 0;
     std::int32_t records = 0;
 };
@@ -33,7 +33,7 @@ ArchiveStatus ReadBlocks(Run& run, std::int32_t first, std::int32_t records, std
     run.records = 0;
     while (run.records < records && !stop.stop_requested()) {
         const std::int32_t block = std::min(kRecordsPerBlock, records - run.records);
-        const std::span<char> bytes(run.bytes.get() + static_cast<std::size_t>(run.records) * recordSize,
+        const std::span<char> bytes(run.bytes + static_cast<std::size_t>(run.records) * recordSize,
                                     static_cast<std::size_t>(block) * recordSize);
         if (ArchiveStatus status = readBlock(first + run.records, bytes); !status) return status;
         run.records += block;
@@ -42,16 +42,14 @@ ArchiveStatus ReadBlocks(Run& run, std::int32_t first, std::int32_t records, std
 }
 
 std::span<const char> BytesOf(const Run& run, std::size_t recordSize) {
-    return {run.bytes.get(), static_cast<std::size_t>(run.records) * recordSize};
-}
-
-std::unique_ptr<char[]> RunBuffer(std::int32_t records, std::size_t recordSize) {
-    return std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(records) * recordSize);
+    return {run.bytes, static_cast<std::size_t>(run.records) * recordSize};
 }
 
 ArchiveStatus ReadThenVisit(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
                             const VisitRun& visitRun) {
-    Run run{RunBuffer(std::min(count, kRecordsPerBlock), recordSize)};
+    const auto block = std::make_unique_for_overwrite<char[]>(
+        static_cast<std::size_t>(std::min(count, kRecordsPerBlock)) * recordSize);
+    Run run{block.get()};
     for (std::int32_t first = 1; first <= count; first += kRecordsPerBlock) {
         const std::int32_t records = RecordsFrom(first, count, kRecordsPerBlock);
         if (ArchiveStatus status = ReadBlocks(run, first, records, recordSize, readBlock); !status) return status;
@@ -63,12 +61,16 @@ ArchiveStatus ReadThenVisit(std::int32_t count, std::size_t recordSize, const Re
 // The second thread fills the runs of the ring in turn; the visitor takes them in the same
 // turn and gives each back once visited.
 class ReadAhead {
-  public:
+public:
     ReadAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock)
         : count_(count), recordSize_(recordSize), readBlock_(readBlock) {
-        const std::int32_t runs = (count + kRecordsPerHandOff - 1) / kRecordsPerHandOff;
-        for (std::size_t i = 0; i < ring_.size() && static_cast<std::int32_t>(i) < runs; ++i)
-            ring_[i].bytes = RunBuffer(kRecordsPerHandOff, recordSize);
+        // One allocation for the ring: freed runs of their own would come back as fresh pages
+        // at every scan, and page faults are dear on some machines.
+        const auto runs = static_cast<std::size_t>((count + kRecordsPerHandOff - 1) / kRecordsPerHandOff);
+        const std::size_t used = std::min(ring_.size(), runs);
+        const std::size_t runBytes = static_cast<std::size_t>(kRecordsPerHandOff) * recordSize;
+        storage_ = std::make_unique_for_overwrite<char[]>(used * runBytes);
+        for (std::size_t i = 0; i < used; ++i) ring_[i].bytes = storage_.get() + i * runBytes;
         reader_ = std::jthread([this](std::stop_token stop) { Read(stop); });
     }
 
@@ -94,7 +96,7 @@ class ReadAhead {
         return outcome_;
     }
 
-  private:
+private:
     void Read(const std::stop_token& stop) {
         ArchiveStatus status;
         std::size_t slot = 0;
@@ -125,6 +127,7 @@ class ReadAhead {
     const ReadBlock& readBlock_;
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
+    std::unique_ptr<char[]> storage_;
     std::array<Run, kRingRuns> ring_;
     std::size_t filled_ = 0;  // runs read and not yet given back, the one visited included
     std::size_t next_ = 0;    // the run the visitor takes next

@@ -29,7 +29,7 @@ DesktopHost& CertificateHost() {
 // earlier, before other benchmarks have written their files, meets another machine.
 void ListsRawRead(benchmark::State& state) {
     const std::filesystem::path file = CertificateArchivePath(CertificateHost().ProgramFolder());
-    for (auto _ : state) ReadRaw(state, file, 64 * CertificateLayout::kSize);
+    for (auto _ : state) ReadRaw(state, file, CertificateLayout::kSize);
 }
 
 void CertificateSearchNoFilter(benchmark::State& state) {
@@ -54,11 +54,11 @@ void CertificatesToCompleteListed(benchmark::State& state) {
     state.counters["listed"] = static_cast<double>(listed);
 }
 
-BENCHMARK(ListsRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ListsRawRead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 // Long enough for several searches in each figure: the first one in a process is slower.
-BENCHMARK(CertificateSearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(CertificateSearchByName)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(CertificatesToCompleteListed)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(CertificateSearchNoFilter)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
+BENCHMARK(CertificateSearchByName)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
+BENCHMARK(CertificatesToCompleteListed)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
 
 [[maybe_unused]] const bool kTargets = AddTargets({{"CertificateSearchNoFilter", "ListsRawRead", 3.0},
                                                    {"CertificateSearchByName", "ListsRawRead", 2.0},

@@ -50,7 +50,7 @@ void ExportPatients(benchmark::State& state, const char* command) {
 void ExportRawRead(benchmark::State& state) {
     const auto cards = static_cast<std::int32_t>(state.range(0));
     const std::filesystem::path file = PatientArchivePath(PatientFolder(cards));
-    for (auto _ : state) ReadRaw(state, file, 64 * PatientLayout::kSize);
+    for (auto _ : state) ReadRaw(state, file, PatientLayout::kSize);
     CountCards(state, cards);
 }
 
@@ -64,7 +64,7 @@ BENCHMARK_CAPTURE(ExportPatients, xlsx, "cmdEsportaXlsx")
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(ExportRawRead)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportRawRead)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 }  // namespace brevano::bench

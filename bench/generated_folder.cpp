@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/native_file.h"
+#include "core/read_ahead.h"
 
 namespace brevano::bench {
 
@@ -28,7 +29,8 @@ GeneratedFolder::~GeneratedFolder() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-void ReadRaw(benchmark::State& state, const std::filesystem::path& file, std::size_t chunkBytes) {
+void ReadRaw(benchmark::State& state, const std::filesystem::path& file, std::size_t recordSize) {
+    const std::size_t chunkBytes = static_cast<std::size_t>(RecordsPerBlock(recordSize)) * recordSize;
     std::vector<char> chunk(chunkBytes);
     std::optional<NativeFile> opened = NativeFile::Open(file, NativeFile::Mode::ReadExisting);
     const std::optional<std::uint64_t> size = opened ? opened->Size() : std::nullopt;

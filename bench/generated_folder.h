@@ -27,8 +27,8 @@ class GeneratedFolder {
     std::filesystem::path path_;
 };
 
-// Reads file from start to end in chunks of chunkBytes, as a scan reads it, without looking at
-// the bytes; reports an error into state when the file cannot be read.
-void ReadRaw(benchmark::State& state, const std::filesystem::path& file, std::size_t chunkBytes);
+// Reads file of records of recordSize bytes from start to end in the blocks a scan reads,
+// without looking at the bytes; reports an error into state when the file cannot be read.
+void ReadRaw(benchmark::State& state, const std::filesystem::path& file, std::size_t recordSize);
 
 }  // namespace brevano::bench

@@ -86,7 +86,7 @@ void PrintSearchList(benchmark::State& state) {
 
 BENCHMARK(SearchNoFilterPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(PrintSearchListPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(PrintSearchList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PrintSearchList)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 [[maybe_unused]] const bool kTargets =
     AddTargets({}, {{"SearchNoFilterPeakMemory", 150}, {"PrintSearchListPeakMemory", 200}});

@@ -29,7 +29,7 @@ DesktopHost& SearchHost() {
 // earlier, before the exports and the printing have written their files, meets another machine.
 void SearchRawRead(benchmark::State& state) {
     const std::filesystem::path file = PatientArchivePath(SearchHost().ProgramFolder());
-    for (auto _ : state) ReadRaw(state, file, 64 * PatientLayout::kSize);
+    for (auto _ : state) ReadRaw(state, file, PatientLayout::kSize);
 }
 
 void SearchNoFilter(benchmark::State& state) { SearchUntilListed<TfrmTrovaClienti>(state, SearchHost(), {}); }
@@ -54,11 +54,11 @@ void FindChosenCardAgain(benchmark::State& state) {
     }
 }
 
-BENCHMARK(SearchRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchRawRead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 // Long enough for several searches in each figure: the first one in a process is slower.
-BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
-BENCHMARK(FindChosenCardAgain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SearchNoFilter)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
+BENCHMARK(SearchByName)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->MinTime(2);
+BENCHMARK(FindChosenCardAgain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 [[maybe_unused]] const bool kTargets =
     AddTargets({{"SearchNoFilter", "SearchRawRead", 3.0}, {"SearchByName", "SearchRawRead", 2.0}});

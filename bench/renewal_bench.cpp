@@ -77,22 +77,22 @@ void RenewalRawRead(benchmark::State& state) {
     const std::filesystem::path certificates = CertificateArchivePath(BothArchives());
     const std::filesystem::path patients = PatientArchivePath(BothArchives());
     for (auto _ : state) {
-        ReadRaw(state, certificates, 64 * CertificateLayout::kSize);
-        ReadRaw(state, patients, 64 * PatientLayout::kSize);
+        ReadRaw(state, certificates, CertificateLayout::kSize);
+        ReadRaw(state, patients, PatientLayout::kSize);
     }
     CountCards(state);
 }
 
 void CertificatesRawRead(benchmark::State& state) {
     const std::filesystem::path certificates = CertificateArchivePath(BothArchives());
-    for (auto _ : state) ReadRaw(state, certificates, 64 * CertificateLayout::kSize);
+    for (auto _ : state) ReadRaw(state, certificates, CertificateLayout::kSize);
 }
 
-BENCHMARK(RenewalRegisterMade)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RenewalWindowListed)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(RenewalRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(LauncherCount)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(CertificatesRawRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(RenewalRegisterMade)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(RenewalWindowListed)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(RenewalRawRead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(LauncherCount)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(CertificatesRawRead)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // The register must read both archives (the telephones come from the patient cards); the
 // launcher's count reads the certificates only.

@@ -5,7 +5,9 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 
 namespace brevano {
@@ -32,7 +34,7 @@ ArchiveStatus ReadBlocks(Run& run, std::int32_t first, std::int32_t records, std
     run.first = first;
     run.records = 0;
     while (run.records < records && !stop.stop_requested()) {
-        const std::int32_t block = std::min(kRecordsPerBlock, records - run.records);
+        const std::int32_t block = std::min(RecordsPerBlock(recordSize), records - run.records);
         const std::span<char> bytes(run.bytes + static_cast<std::size_t>(run.records) * recordSize,
                                     static_cast<std::size_t>(block) * recordSize);
         if (ArchiveStatus status = readBlock(first + run.records, bytes); !status) return status;
@@ -47,11 +49,12 @@ std::span<const char> BytesOf(const Run& run, std::size_t recordSize) {
 
 ArchiveStatus ReadThenVisit(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
                             const VisitRun& visitRun) {
-    const auto block = std::make_unique_for_overwrite<char[]>(
-        static_cast<std::size_t>(std::min(count, kRecordsPerBlock)) * recordSize);
+    const std::int32_t perBlock = RecordsPerBlock(recordSize);
+    const auto block =
+        std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(std::min(count, perBlock)) * recordSize);
     Run run{block.get()};
-    for (std::int32_t first = 1; first <= count; first += kRecordsPerBlock) {
-        const std::int32_t records = RecordsFrom(first, count, kRecordsPerBlock);
+    for (std::int32_t first = 1; first <= count; first += perBlock) {
+        const std::int32_t records = RecordsFrom(first, count, perBlock);
         if (ArchiveStatus status = ReadBlocks(run, first, records, recordSize, readBlock); !status) return status;
         if (!visitRun(run.first, BytesOf(run, recordSize))) return {};
     }
@@ -66,9 +69,9 @@ public:
         : count_(count), recordSize_(recordSize), readBlock_(readBlock) {
         // One allocation for the ring: freed runs of their own would come back as fresh pages
         // at every scan, and page faults are dear on some machines.
-        const auto runs = static_cast<std::size_t>((count + kRecordsPerHandOff - 1) / kRecordsPerHandOff);
+        const auto runs = static_cast<std::size_t>((count + handOff_ - 1) / handOff_);
         const std::size_t used = std::min(ring_.size(), runs);
-        const std::size_t runBytes = static_cast<std::size_t>(kRecordsPerHandOff) * recordSize;
+        const std::size_t runBytes = static_cast<std::size_t>(handOff_) * recordSize;
         storage_ = std::make_unique_for_overwrite<char[]>(used * runBytes);
         for (std::size_t i = 0; i < used; ++i) ring_[i].bytes = storage_.get() + i * runBytes;
         reader_ = std::jthread([this](std::stop_token stop) { Read(stop); });
@@ -100,13 +103,13 @@ private:
     void Read(const std::stop_token& stop) {
         ArchiveStatus status;
         std::size_t slot = 0;
-        for (std::int32_t first = 1; first <= count_ && status; first += kRecordsPerHandOff) {
+        for (std::int32_t first = 1; first <= count_ && status; first += handOff_) {
             {
                 std::unique_lock lock(mutex_);
                 if (!changed_.wait(lock, stop, [&] { return filled_ < ring_.size(); })) return;
             }
             Run& run = ring_[slot];
-            const std::int32_t records = RecordsFrom(first, count_, kRecordsPerHandOff);
+            const std::int32_t records = RecordsFrom(first, count_, handOff_);
             status = ReadBlocks(run, first, records, recordSize_, readBlock_, stop);
             if (stop.stop_requested()) return;
             if (run.records > 0) {
@@ -124,6 +127,7 @@ private:
 
     const std::int32_t count_;
     const std::size_t recordSize_;
+    const std::int32_t handOff_ = RecordsPerHandOff(recordSize_);
     const ReadBlock& readBlock_;
     mutable std::mutex mutex_;
     std::condition_variable_any changed_;
@@ -144,12 +148,17 @@ private:
 ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
                                const VisitRun& visitRun) {
     // A thread costs more to start than a few blocks cost to read.
-    if (count <= kRecordsPerHandOff) return ReadThenVisit(count, recordSize, readBlock, visitRun);
-    ReadAhead ahead(count, recordSize, readBlock);
-    while (const Run* run = ahead.Next()) {
+    if (count <= RecordsPerHandOff(recordSize)) return ReadThenVisit(count, recordSize, readBlock, visitRun);
+    std::optional<ReadAhead> ahead;
+    try {
+        ahead.emplace(count, recordSize, readBlock);
+    } catch (const std::system_error&) {
+        return ReadThenVisit(count, recordSize, readBlock, visitRun);  // no second thread to be had
+    }
+    while (const Run* run = ahead->Next()) {
         if (!visitRun(run->first, BytesOf(*run, recordSize))) return {};
     }
-    return ahead.Outcome();
+    return ahead->Outcome();
 }
 
 }  // namespace brevano

@@ -12,10 +12,14 @@
 
 namespace brevano {
 
-// Records copied under one lock: a station that saves gets in between blocks.
-inline constexpr std::int32_t kRecordsPerBlock = 64;
+// About the bytes copied under one lock: a station that saves gets in between blocks, which
+// take well under a millisecond each, and each block costs four lock calls to the system.
+inline constexpr std::size_t kBlockBytes = std::size_t{512} * 1024;
+constexpr std::int32_t RecordsPerBlock(std::size_t recordSize) {
+    return recordSize >= kBlockBytes ? 1 : static_cast<std::int32_t>(kBlockBytes / recordSize);
+}
 // Records handed to the visitor at once; every hand-off may wake a sleeping thread.
-inline constexpr std::int32_t kRecordsPerHandOff = 8 * kRecordsPerBlock;
+constexpr std::int32_t RecordsPerHandOff(std::size_t recordSize) { return 4 * RecordsPerBlock(recordSize); }
 
 // readBlock(first, bytes) reads records first, first + 1, ... into bytes (a whole number of
 // records, one block at most) under one lock.
@@ -27,7 +31,8 @@ using VisitRun = std::function<bool(std::int32_t first, std::span<const char> by
 // thread. A block that cannot be read ends the scan with its failure, after the blocks read
 // before it were visited. Up to one hand-off of records is read on the calling thread, each
 // block just before its visit; more is read on a second thread, which alone calls readBlock
-// while it runs and has ended before this returns or throws what visitRun threw.
+// while it runs and has ended before this returns or throws what visitRun threw. When no
+// second thread can be had, every block is read on the calling thread.
 ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
                                const VisitRun& visitRun);
 

@@ -41,6 +41,12 @@ void SummaryLines::Reset(LineList lines, bool sorted) {
     endResetModel();
 }
 
+// Asked for every line when the list lays out: answered without the generic checks' calls.
+QModelIndex SummaryLines::index(int row, int column, const QModelIndex& parent) const {
+    const bool exists = row >= 0 && static_cast<std::size_t>(row) < lines_.size() && column == 0 && !parent.isValid();
+    return exists ? createIndex(row, column) : QModelIndex();
+}
+
 int SummaryLines::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
 }

@@ -21,6 +21,7 @@ class SummaryLines final : public QAbstractListModel {
     void Reset(LineList lines, bool sorted);
     const LineList& Lines() const { return lines_; }
 
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 

@@ -183,6 +183,8 @@ bool SavesAtOnce(const std::filesystem::path& folder, std::int32_t number, const
     return ClosePatientArchive(*writer).ok() && written;
 }
 
+constexpr std::int32_t kRecordsPerBlock = RecordsPerBlock(PatientLayout::kSize);
+constexpr std::int32_t kRecordsPerHandOff = RecordsPerHandOff(PatientLayout::kSize);
 // Several hand-offs of records to the visitor, more than the ring of runs read ahead holds,
 // and a partial last one.
 constexpr std::int32_t kLongArchive = 5 * kRecordsPerHandOff + 100;
@@ -246,8 +248,9 @@ TEST(PatientArchive, ScanVisitsTheBlocksReadBeforeAFailingReadAndReportsIt) {
         int failingRead;
     };
     // A failing first block, one within a hand-off, the first of the second hand-off, the last.
-    for (const Case& c : {Case{150, 1}, Case{150, 3}, Case{kLongArchive, 1}, Case{kLongArchive, 3},
-                          Case{kLongArchive, 9}, Case{kLongArchive, kLongArchiveBlocks}}) {
+    constexpr int kBlocksPerHandOff = kRecordsPerHandOff / kRecordsPerBlock;
+    for (const Case& c : {Case{150, 1}, Case{150, 2}, Case{kLongArchive, 1}, Case{kLongArchive, 3},
+                          Case{kLongArchive, kBlocksPerHandOff + 1}, Case{kLongArchive, kLongArchiveBlocks}}) {
         TempFolder folder;
         WriteSignedCards(folder.path(), c.count);
         const auto threads = RunningThreads();

@@ -62,10 +62,11 @@ CertificateSearch::CertificateSearch(std::span<const std::string> typed) {
 
 ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, const CertificateSearch& search,
                                  LineList& lines) {
-    return ScanCertificateArchive(programFolder, [&](std::int32_t, const TSchedaCertificato& record) {
+    const auto visit = [&](std::int32_t, const TSchedaCertificato& record) {
         if (search.Matches(record)) lines.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
         return true;
-    });
+    };
+    return ScanCertificateArchive(programFolder, visit, search.Weight());
 }
 
 ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, LineList& lines) {

@@ -31,8 +31,9 @@ inline ArchiveStatus CloseCertificateArchive(CertificateArchive& archive) { retu
 
 // visit(number, const TSchedaCertificato&) -> bool (false stops the scan).
 template <typename Visit>
-ArchiveStatus ScanCertificateArchive(const std::filesystem::path& programFolder, Visit&& visit) {
-    return CertificateArchive::Scan(programFolder, std::forward<Visit>(visit));
+ArchiveStatus ScanCertificateArchive(const std::filesystem::path& programFolder, Visit&& visit,
+                                     VisitWeight weight = VisitWeight::Light) {
+    return CertificateArchive::Scan(programFolder, std::forward<Visit>(visit), weight);
 }
 
 }  // namespace brevano

@@ -31,8 +31,9 @@ inline ArchiveStatus ClosePatientArchive(PatientArchive& archive) { return archi
 
 // visit(number, const TSchedaPaziente&) -> bool (false stops the scan).
 template <typename Visit>
-ArchiveStatus ScanPatientArchive(const std::filesystem::path& programFolder, Visit&& visit) {
-    return PatientArchive::Scan(programFolder, std::forward<Visit>(visit));
+ArchiveStatus ScanPatientArchive(const std::filesystem::path& programFolder, Visit&& visit,
+                                 VisitWeight weight = VisitWeight::Light) {
+    return PatientArchive::Scan(programFolder, std::forward<Visit>(visit), weight);
 }
 
 }  // namespace brevano

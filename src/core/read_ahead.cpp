@@ -146,9 +146,10 @@ private:
 }  // namespace
 
 ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
-                               const VisitRun& visitRun) {
+                               const VisitRun& visitRun, VisitWeight weight) {
     // A thread costs more to start than a few blocks cost to read.
-    if (count <= RecordsPerHandOff(recordSize)) return ReadThenVisit(count, recordSize, readBlock, visitRun);
+    if (weight == VisitWeight::Heavy || count <= RecordsPerHandOff(recordSize))
+        return ReadThenVisit(count, recordSize, readBlock, visitRun);
     std::optional<ReadAhead> ahead;
     try {
         ahead.emplace(count, recordSize, readBlock);

@@ -21,6 +21,12 @@ constexpr std::int32_t RecordsPerBlock(std::size_t recordSize) {
 // Records handed to the visitor at once; every hand-off may wake a sleeping thread.
 constexpr std::int32_t RecordsPerHandOff(std::size_t recordSize) { return 4 * RecordsPerBlock(recordSize); }
 
+// Light: a visit looks at a field or two of most records (a filter, a count); reading ahead on a
+// second thread pays. Heavy: a visit builds a line from many fields of every record; it runs
+// faster where the records were copied, for a record copied by another processor core must
+// first travel to this one, a cache miss for every field.
+enum class VisitWeight { Light, Heavy };
+
 // readBlock(first, bytes) reads records first, first + 1, ... into bytes (a whole number of
 // records, one block at most) under one lock.
 using ReadBlock = std::function<ArchiveStatus(std::int32_t first, std::span<char> bytes)>;
@@ -29,11 +35,11 @@ using VisitRun = std::function<bool(std::int32_t first, std::span<const char> by
 
 // Reads records 1 .. count block by block and visits each once, in file order, on the calling
 // thread. A block that cannot be read ends the scan with its failure, after the blocks read
-// before it were visited. Up to one hand-off of records is read on the calling thread, each
-// block just before its visit; more is read on a second thread, which alone calls readBlock
+// before it were visited. Heavy visits and up to one hand-off of records are read on the calling
+// thread, each block just before its visit; light ones beyond are read on a second thread, which alone calls readBlock
 // while it runs and has ended before this returns or throws what visitRun threw. When no
 // second thread can be had, every block is read on the calling thread.
 ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
-                               const VisitRun& visitRun);
+                               const VisitRun& visitRun, VisitWeight weight);
 
 }  // namespace brevano

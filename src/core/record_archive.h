@@ -44,14 +44,15 @@ public:
 
     // Reads every whole record the file held when the scan began, in file order; visit(number,
     // record) returns false to stop early. Each block of records is copied under its own
-    // shared lock, so a save never waits for a whole scan; a long scan copies the next blocks
-    // on a second thread while this one visits. Records never move: the blocks read one
-    // consistent set. The file is closed before this returns.
+    // shared lock, so a save never waits for a whole scan; a long scan of light visits copies
+    // the next blocks on a second thread while this one visits. Records never move: the blocks
+    // read one consistent set. The file is closed before this returns.
     template <typename Visit>
-    static ArchiveStatus Scan(const std::filesystem::path& programFolder, Visit&& visit) {
+    static ArchiveStatus Scan(const std::filesystem::path& programFolder, Visit&& visit,
+                              VisitWeight weight = VisitWeight::Light) {
         ArchiveResult<RecordArchive> archive = Open(programFolder, ArchiveAccess::Scan);
         if (!archive) return archive.failure();
-        ArchiveStatus status = archive->ScanOpen(std::forward<Visit>(visit));
+        ArchiveStatus status = archive->ScanOpen(std::forward<Visit>(visit), weight);
         ArchiveStatus closed = archive->Close();
         return status ? closed : status;
     }
@@ -61,7 +62,7 @@ private:
 
     // The file is used by the reading thread alone until ScanReadingAhead returns.
     template <typename Visit>
-    ArchiveStatus ScanOpen(Visit&& visit) const {
+    ArchiveStatus ScanOpen(Visit&& visit, VisitWeight weight) const {
         static_assert(alignof(Record) == 1, "records lie back to back in the bytes read");
         const ArchiveResult<std::int32_t> count = Count();
         if (!count) return count.failure();
@@ -75,7 +76,8 @@ private:
                     if (!visit(first + static_cast<std::int32_t>(i), records[i])) return false;
                 }
                 return true;
-            });
+            },
+            weight);
     }
 
     RecordFile file_;

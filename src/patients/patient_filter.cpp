@@ -11,12 +11,13 @@ PatientSearch::PatientSearch(std::span<const std::string, kSearchFilters.size()>
 
 ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const PatientSearch& search,
                              LineList& lines) {
-    return ScanPatientArchive(programFolder, [&](std::int32_t, const TSchedaPaziente& card) {
+    const auto visit = [&](std::int32_t, const TSchedaPaziente& card) {
         if (search.Matches(card)) {
             lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Summary, line); });
         }
         return true;
-    });
+    };
+    return ScanPatientArchive(programFolder, visit, search.Weight());
 }
 
 }  // namespace brevano

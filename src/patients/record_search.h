@@ -11,6 +11,7 @@
 
 #include "core/archive_result.h"
 #include "core/field.h"
+#include "core/read_ahead.h"
 #include "core/record_archive.h"
 #include "core/text_codec.h"
 #include "ui/find_in_list.h"
@@ -29,6 +30,8 @@ class FieldSearch {
     }
 
     std::size_t ActiveCount() const { return active_.size(); }
+    // With no filter every record becomes a line of the list.
+    VisitWeight Weight() const { return active_.empty() ? VisitWeight::Heavy : VisitWeight::Light; }
     // Every active filter, lowered (A to Z), is held by its field, lowered; none active
     // matches every record.
     bool Matches(const FixedRecord<Layout>& record) const {

@@ -195,18 +195,19 @@ TEST(PatientArchive, ScanOfAnySizeVisitsEachRecordOnceInOrderWithItsBytes) {
          {0, 1, kRecordsPerBlock, kRecordsPerHandOff, kRecordsPerHandOff + 1, kLongArchive}) {
         TempFolder folder;
         const std::string bytes = WriteSignedCards(folder.path(), count);
-        std::int32_t visited = 0;
-        const ArchiveStatus status =
-            ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+        for (const VisitWeight weight : {VisitWeight::Light, VisitWeight::Heavy}) {
+            std::int32_t visited = 0;
+            const auto visit = [&](std::int32_t number, const TSchedaPaziente& card) {
                 EXPECT_EQ(number, visited + 1) << count << " records";
                 const auto offset = static_cast<std::size_t>(number - 1) * 4436;
                 EXPECT_EQ(std::string_view(card.Bytes().data(), 4436), std::string_view(bytes).substr(offset, 4436))
                     << "record " << number << " of " << count;
                 ++visited;
                 return true;
-            });
-        EXPECT_TRUE(status.ok()) << count << " records";
-        EXPECT_EQ(visited, count);
+            };
+            EXPECT_TRUE(ScanPatientArchive(folder.path(), visit, weight).ok()) << count << " records";
+            EXPECT_EQ(visited, count);
+        }
     }
 }
 
@@ -251,25 +252,27 @@ TEST(PatientArchive, ScanVisitsTheBlocksReadBeforeAFailingReadAndReportsIt) {
     constexpr int kBlocksPerHandOff = kRecordsPerHandOff / kRecordsPerBlock;
     for (const Case& c : {Case{150, 1}, Case{150, 2}, Case{kLongArchive, 1}, Case{kLongArchive, 3},
                           Case{kLongArchive, kBlocksPerHandOff + 1}, Case{kLongArchive, kLongArchiveBlocks}}) {
-        TempFolder folder;
-        WriteSignedCards(folder.path(), c.count);
-        const auto threads = RunningThreads();
-        std::int32_t visited = 0;
-        file_faults::Arm(file_faults::Step::Read, c.failingRead);
-        const ArchiveStatus status =
-            ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {
+        for (const VisitWeight weight : {VisitWeight::Light, VisitWeight::Heavy}) {
+            TempFolder folder;
+            WriteSignedCards(folder.path(), c.count);
+            const auto threads = RunningThreads();
+            std::int32_t visited = 0;
+            file_faults::Arm(file_faults::Step::Read, c.failingRead);
+            const auto visit = [&](std::int32_t number, const TSchedaPaziente& card) {
                 EXPECT_EQ(number, ++visited);
                 EXPECT_EQ(card, test::StationCard(0, number - 1));
                 return true;
-            });
-        file_faults::Disarm();
-        const std::string where =
-            "read " + std::to_string(c.failingRead) + " of " + std::to_string(c.count) + " records";
-        ASSERT_FALSE(status.ok()) << where;
-        EXPECT_EQ(status.failure(), ArchiveFailure::Read) << where;
-        EXPECT_EQ(visited, (c.failingRead - 1) * kRecordsPerBlock) << where;
-        EXPECT_TRUE(SavesAtOnce(folder.path(), 1, "Dopo")) << where;
-        EXPECT_TRUE(BackTo(threads)) << where;
+            };
+            const ArchiveStatus status = ScanPatientArchive(folder.path(), visit, weight);
+            file_faults::Disarm();
+            const std::string where = "read " + std::to_string(c.failingRead) + " of " + std::to_string(c.count) +
+                                      " records" + (weight == VisitWeight::Heavy ? ", heavy visits" : "");
+            ASSERT_FALSE(status.ok()) << where;
+            EXPECT_EQ(status.failure(), ArchiveFailure::Read) << where;
+            EXPECT_EQ(visited, (c.failingRead - 1) * kRecordsPerBlock) << where;
+            EXPECT_TRUE(SavesAtOnce(folder.path(), 1, "Dopo")) << where;
+            EXPECT_TRUE(BackTo(threads)) << where;
+        }
     }
 }
 

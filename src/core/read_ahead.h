@@ -35,10 +35,11 @@ using VisitRun = std::function<bool(std::int32_t first, std::span<const char> by
 
 // Reads records 1 .. count block by block and visits each once, in file order, on the calling
 // thread. A block that cannot be read ends the scan with its failure, after the blocks read
-// before it were visited. Heavy visits and up to one hand-off of records are read on the calling
-// thread, each block just before its visit; light ones beyond are read on a second thread, which alone calls readBlock
-// while it runs and has ended before this returns or throws what visitRun threw. When no
-// second thread can be had, every block is read on the calling thread.
+// before it were visited. Heavy visits, and archives of up to one hand-off, are read on the
+// calling thread, each block just before its visit; longer scans of light visits are read on
+// a second thread, which alone calls readBlock while it runs and has ended before this returns
+// or throws what visitRun threw. When no second thread can be had, every block is read on the
+// calling thread.
 ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
                                const VisitRun& visitRun, VisitWeight weight);
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include "core/patient_archive.h"
+#include "patients/patient_filter.h"
 #include "patients/summary_line.h"
 #include "ui/formats.h"
 #include "ui/window_look.h"
@@ -43,12 +43,7 @@ void TfrmRicontatta::FormShow() {
     panContainer_->ResetFind();
     LineList lines;
     // A failure is not reported: the list shows the cards read before it.
-    (void)ScanPatientArchive(host_.ProgramFolder(), [&](std::int32_t, const TSchedaPaziente& card) {
-        if (card.Flag(PatientField::Ricontatta).value_or(false)) {
-            lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Recontact, line); });
-        }
-        return true;
-    });
+    (void)CardsToRecontact(host_.ProgramFolder(), lines);
     panContainer_->ShowLines(std::move(lines), true);
     panContainer_->FindBox().setFocus();
 }

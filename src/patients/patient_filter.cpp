@@ -20,4 +20,13 @@ ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const P
     return ScanPatientArchive(programFolder, visit, search.Weight());
 }
 
+ArchiveStatus CardsToRecontact(const std::filesystem::path& programFolder, LineList& lines) {
+    return ScanPatientArchive(programFolder, [&](std::int32_t, const TSchedaPaziente& card) {
+        if (card.Flag(PatientField::Ricontatta).value_or(false)) {
+            lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Recontact, line); });
+        }
+        return true;
+    });
+}
+
 }  // namespace brevano

@@ -45,4 +45,8 @@ class PatientSearch : public FieldSearch<PatientLayout> {
 ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const PatientSearch& search,
                              LineList& lines);
 
+// The recontact lines of the cards marked to recontact ("Sì"), in file order, with the same
+// failure rule.
+ArchiveStatus CardsToRecontact(const std::filesystem::path& programFolder, LineList& lines);
+
 }  // namespace brevano

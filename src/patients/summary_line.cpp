@@ -1,22 +1,15 @@
 #include "patients/summary_line.h"
 
 #include <array>
-#include <limits>
 
-#include "core/field.h"
+#include "core/line_columns.h"
 #include "core/one_line.h"
 #include "patients/record_search.h"
 
 namespace brevano {
 namespace {
 
-struct LinePiece {
-    std::string_view fixed;  // a fixed text, or
-    PatientField field;      // the field's text, padded or cut to width
-    std::size_t width;
-};
-
-constexpr std::array<LinePiece, 8> kColumns = {{
+constexpr std::array<LinePiece<PatientField>, 8> kColumns = {{
     {{}, PatientField::Paziente, 26},
     {"  Tel. ", {}, 0},
     {{}, PatientField::Recapito, 15},
@@ -28,6 +21,11 @@ constexpr std::array<LinePiece, 8> kColumns = {{
 }};
 
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The notes, or the pending questions, close the line whole.
+PatientField LastPiece(CardLineKind kind) {
+    return kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni;
+}
 
 }  // namespace
 
@@ -42,29 +40,12 @@ std::string PaddedColumn(std::string_view utf8, std::size_t width) {
     return column;
 }
 
-std::span<const char> LastPiece(const TSchedaPaziente& card, CardLineKind kind) {
-    return card.FieldBytes(kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni);
-}
-
 void AppendCardLine(const TSchedaPaziente& card, CardLineKind kind, std::string& line) {
-    for (const LinePiece& piece : kColumns) {
-        if (piece.width == 0) {
-            line += piece.fixed;
-        } else {
-            AppendFieldColumn(card.FieldBytes(piece.field), piece.width, line);
-        }
-    }
-    // The last piece, whole: the notes, or the pending questions.
-    AppendFieldOnOneLine(LastPiece(card, kind), std::numeric_limits<std::size_t>::max(), line);
+    AppendColumnsLine(card, kColumns, LastPiece(kind), line);
 }
 
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {
-    // One allocation for nearly every line: the columns' 110 characters, the last piece's bytes
-    // and room for a few letters that take more than one byte.
-    std::string line;
-    line.reserve(110 + StoredBytes(LastPiece(card, kind)).size() + 16);
-    AppendCardLine(card, kind, line);
-    return line;
+    return ColumnsLine(card, kColumns, LastPiece(kind));
 }
 
 ArchiveStatus ForEachCardWithLine(const std::filesystem::path& programFolder, CardLineKind kind, std::string_view line,

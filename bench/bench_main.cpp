@@ -5,9 +5,11 @@
 #include <iostream>
 
 #include "bench_targets.h"
+#include "core/freed_memory.h"
 #include "peak_memory.h"
 
 int main(int argc, char** argv) {
+    brevano::KeepFreedMemoryForReuse();  // as the program does
     if (const std::optional<int> exitCode = brevano::bench::RunPeakScenarioIfAsked(argc, argv)) return *exitCode;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

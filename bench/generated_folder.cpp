@@ -11,7 +11,28 @@
 #include "core/native_file.h"
 #include "core/read_ahead.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace brevano::bench {
+namespace {
+
+// Leaves a file in the page cache as a doctor's archive is after its first read since start:
+// read back from the disk, not just written. Freshly written pages sit in the cache in small
+// pieces, and reading them takes about four times as long as once they were read from the
+// disk, which would make every raw read, and so every ratio, depend on when the file was made.
+void SettleInPageCache(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY);
+    if (descriptor < 0) return;
+    ::fdatasync(descriptor);
+    ::posix_fadvise(descriptor, 0, 0, POSIX_FADV_DONTNEED);
+    std::vector<char> chunk(std::size_t{1} << 20);
+    while (::read(descriptor, chunk.data(), chunk.size()) > 0) {
+    }
+    ::close(descriptor);
+}
+
+}  // namespace
 
 GeneratedFolder::GeneratedFolder(std::initializer_list<GeneratedArchive> kinds, std::int32_t count) {
     path_ = std::filesystem::temp_directory_path() / ("brevano-bench-" + std::to_string(std::random_device()()));
@@ -21,6 +42,9 @@ GeneratedFolder::GeneratedFolder(std::initializer_list<GeneratedArchive> kinds, 
             std::cerr << "cannot generate the archive: " << DescribeArchiveFailure(status.failure()) << '\n';
             std::exit(1);
         }
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {
+        if (entry.is_regular_file()) SettleInPageCache(entry.path());
     }
 }
 

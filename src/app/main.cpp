@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/application_windows.h"
+#include "core/freed_memory.h"
 #include "core/lock_self_test.h"
 #include "core/program_arguments.h"
 #include "core/utf8_path.h"
@@ -15,6 +16,7 @@
 #include "ui/one_line_fields.h"
 
 int main(int argc, char* argv[]) {
+    brevano::KeepFreedMemoryForReuse();
     // The second process of the lock self-test, started by the program itself.
     if (const std::vector<std::string> arguments = brevano::ProgramArguments(argc, argv);
         arguments.size() == 3 && arguments[1] == brevano::kLockHolderArgument) {

@@ -36,20 +36,23 @@ CertificateSearch::CertificateSearch(std::span<const std::string> typed) {
 
 ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, const CertificateSearch& search,
                                  LineList& lines) {
-    const auto visit = [&](std::int32_t, const TSchedaCertificato& record) {
-        if (search.Matches(record)) lines.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
-        return true;
-    };
-    return ScanCertificateArchive(programFolder, visit, search.Weight());
+    return CertificateArchive::ScanGathering(
+        programFolder, lines,
+        [&search](LineList& into, std::int32_t, const TSchedaCertificato& record) {
+            if (search.Matches(record)) into.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
+        },
+        &LineList::Append);
 }
 
 ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder, LineList& lines) {
-    return ScanCertificateArchive(programFolder, [&](std::int32_t, const TSchedaCertificato& record) {
-        if (record.Flag(CertificateField::Completato) == false) {
-            lines.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
-        }
-        return true;
-    });
+    return CertificateArchive::ScanGathering(
+        programFolder, lines,
+        [](LineList& into, std::int32_t, const TSchedaCertificato& record) {
+            if (record.Flag(CertificateField::Completato) == false) {
+                into.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
+            }
+        },
+        &LineList::Append);
 }
 
 }  // namespace brevano

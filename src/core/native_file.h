@@ -25,6 +25,10 @@ public:
     // writing; it disappears when closed or when the process ends, even by a crash.
     static std::optional<NativeFile> OpenScratch();
 
+    // A second opening of this same file for reading, even if its name has since been taken
+    // by another file; its locks are its own, apart from this opening's.
+    std::optional<NativeFile> ReopenForReading() const;
+
     NativeFile(NativeFile&& other) noexcept;
     NativeFile& operator=(NativeFile&& other) noexcept;
     NativeFile(const NativeFile&) = delete;

@@ -49,6 +49,17 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
     return file;
 }
 
+std::optional<NativeFile> NativeFile::ReopenForReading() const {
+    // Through the process's own view of the descriptor: the same file, a new open.
+    const std::string self = "/proc/self/fd/" + std::to_string(Fd(handle_));
+    int fd;
+    do {
+        fd = ::open(self.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return std::nullopt;
+    return NativeFile(fd);
+}
+
 std::optional<NativeFile> NativeFile::OpenScratch() {
     std::error_code error;
     std::string name = (std::filesystem::temp_directory_path(error) / "brevano-XXXXXX").string();

@@ -47,6 +47,12 @@ std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mo
     return file;
 }
 
+std::optional<NativeFile> NativeFile::ReopenForReading() const {
+    const HANDLE handle = ::ReOpenFile(Native(handle_), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
+    return NativeFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
 std::optional<NativeFile> NativeFile::OpenScratch() {
     wchar_t folder[MAX_PATH + 1];
     const DWORD length = ::GetTempPathW(MAX_PATH + 1, folder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -45,20 +46,6 @@ ArchiveStatus ReadBlocks(Run& run, std::int32_t first, std::int32_t records, std
 
 std::span<const char> BytesOf(const Run& run, std::size_t recordSize) {
     return {run.bytes, static_cast<std::size_t>(run.records) * recordSize};
-}
-
-ArchiveStatus ReadThenVisit(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
-                            const VisitRun& visitRun) {
-    const std::int32_t perBlock = RecordsPerBlock(recordSize);
-    const auto block =
-        std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(std::min(count, perBlock)) * recordSize);
-    Run run{block.get()};
-    for (std::int32_t first = 1; first <= count; first += perBlock) {
-        const std::int32_t records = RecordsFrom(first, count, perBlock);
-        if (ArchiveStatus status = ReadBlocks(run, first, records, recordSize, readBlock); !status) return status;
-        if (!visitRun(run.first, BytesOf(run, recordSize))) return {};
-    }
-    return {};
 }
 
 // The second thread fills the runs of the ring in turn; the visitor takes them in the same
@@ -145,16 +132,63 @@ private:
 
 }  // namespace
 
+ArchiveStatus ReadThenVisit(std::int32_t first, std::int32_t last, std::size_t recordSize, const ReadBlock& readBlock,
+                            const VisitRun& visitRun, const std::stop_token& stop) {
+    const std::int32_t perBlock = RecordsPerBlock(recordSize);
+    if (last < first) return {};
+    const auto block =
+        std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(std::min(last - first + 1, perBlock)) * recordSize);
+    Run run{block.get()};
+    for (std::int32_t from = first; from <= last && !stop.stop_requested(); from += perBlock) {
+        const std::int32_t records = RecordsFrom(from, last, perBlock);
+        if (ArchiveStatus status = ReadBlocks(run, from, records, recordSize, readBlock); !status) return status;
+        if (!visitRun(run.first, BytesOf(run, recordSize))) return {};
+    }
+    return {};
+}
+
+std::array<ArchiveStatus, 2> ScanInTwoParts(std::int32_t count, std::size_t recordSize, const ScanPart& first,
+                                            const ScanPart& second) {
+    // The halves meet at a block's edge, so neither reads a short block in the middle.
+    const std::int32_t perBlock = RecordsPerBlock(recordSize);
+    const std::int32_t blocks = (count + perBlock - 1) / perBlock;
+    const std::int32_t secondFrom = 1 + (blocks + 1) / 2 * perBlock;
+    std::array<ArchiveStatus, 2> outcome;
+    std::exception_ptr secondThrew;
+    const auto readSecond = [&](const std::stop_token& stop) {
+        try {
+            outcome[1] = ReadThenVisit(secondFrom, count, recordSize, second.readBlock, second.visitRun, stop);
+        } catch (...) {
+            secondThrew = std::current_exception();
+        }
+    };
+    std::jthread reader;
+    try {
+        reader = std::jthread(readSecond);
+    } catch (const std::system_error&) {
+        outcome[0] = ReadThenVisit(1, secondFrom - 1, recordSize, first.readBlock, first.visitRun);
+        readSecond({});
+        if (secondThrew) std::rethrow_exception(secondThrew);
+        return outcome;
+    }
+    // Thrown from here, reader is stopped and joined on the way out.
+    outcome[0] = ReadThenVisit(1, secondFrom - 1, recordSize, first.readBlock, first.visitRun);
+    if (!outcome[0]) reader.request_stop();  // what the second part finds comes after the failure
+    reader.join();
+    if (secondThrew) std::rethrow_exception(secondThrew);
+    return outcome;
+}
+
 ArchiveStatus ScanReadingAhead(std::int32_t count, std::size_t recordSize, const ReadBlock& readBlock,
                                const VisitRun& visitRun, VisitWeight weight) {
     // A thread costs more to start than a few blocks cost to read.
     if (weight == VisitWeight::Heavy || count <= RecordsPerHandOff(recordSize))
-        return ReadThenVisit(count, recordSize, readBlock, visitRun);
+        return ReadThenVisit(1, count, recordSize, readBlock, visitRun);
     std::optional<ReadAhead> ahead;
     try {
         ahead.emplace(count, recordSize, readBlock);
     } catch (const std::system_error&) {
-        return ReadThenVisit(count, recordSize, readBlock, visitRun);  // no second thread to be had
+        return ReadThenVisit(1, count, recordSize, readBlock, visitRun);  // no second thread to be had
     }
     while (const Run* run = ahead->Next()) {
         if (!visitRun(run->first, BytesOf(*run, recordSize))) return {};

@@ -1,8 +1,10 @@
 // One archive of fixed records in the program folder, typed by its layout.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <span>
 #include <utility>
@@ -57,26 +59,78 @@ public:
         return status ? closed : status;
     }
 
+    // For visits that gather records into a result and never stop early: gather(result, number,
+    // record). A long archive is read in two halves at once on two threads, each half gathered
+    // into a result of its own by the thread that read it; join(result, std::move(second)) then
+    // appends the second half's, so result holds the records in file order. gather runs on both
+    // threads at once, each time into a different result. As with Scan, a failure ends the scan
+    // with what the records before it gathered.
+    template <typename Result, typename Gather, typename Join>
+    static ArchiveStatus ScanGathering(const std::filesystem::path& programFolder, Result& result, Gather&& gather,
+                                       Join&& join) {
+        ArchiveResult<RecordArchive> archive = Open(programFolder, ArchiveAccess::Scan);
+        if (!archive) return archive.failure();
+        ArchiveStatus status = archive->GatherOpen(result, gather, join);
+        ArchiveStatus closed = archive->Close();
+        return status ? closed : status;
+    }
+
 private:
     explicit RecordArchive(RecordFile file) : file_(std::move(file)) {}
+
+    template <typename Visit>
+    static bool VisitRecords(std::int32_t first, std::span<const char> bytes, Visit& visit) {
+        static_assert(alignof(Record) == 1, "records lie back to back in the bytes read");
+        const Record* records = std::launder(reinterpret_cast<const Record*>(bytes.data()));
+        const std::size_t size = bytes.size() / Layout::kSize;
+        for (std::size_t i = 0; i < size; ++i) {
+            if (!visit(first + static_cast<std::int32_t>(i), records[i])) return false;
+        }
+        return true;
+    }
+
+    static ReadBlock ReadingWith(const RecordFile& file) {
+        return [&file](std::int32_t first, std::span<char> bytes) { return file.ReadRun(first, bytes); };
+    }
+
+    template <typename Result, typename Gather>
+    static VisitRun GatheringInto(Result& into, Gather& gather) {
+        return [&into, &gather](std::int32_t first, std::span<const char> bytes) {
+            const auto visit = [&](std::int32_t number, const Record& record) {
+                gather(into, number, record);
+                return true;
+            };
+            return VisitRecords(first, bytes, visit);
+        };
+    }
+
+    template <typename Result, typename Gather, typename Join>
+    ArchiveStatus GatherOpen(Result& result, Gather& gather, Join& join) const {
+        const ArchiveResult<std::int32_t> count = Count();
+        if (!count) return count.failure();
+        ArchiveResult<RecordFile> secondOpening =
+            WorthTwoParts(*count, Layout::kSize) ? file_.ReopenForScan() : ArchiveResult<RecordFile>(ArchiveFailure::Open);
+        if (!secondOpening) {
+            return ReadThenVisit(1, *count, Layout::kSize, ReadingWith(file_), GatheringInto(result, gather));
+        }
+        Result second{};
+        const std::array<ArchiveStatus, 2> outcome =
+            ScanInTwoParts(*count, Layout::kSize, {ReadingWith(file_), GatheringInto(result, gather)},
+                           {ReadingWith(*secondOpening), GatheringInto(second, gather)});
+        (void)secondOpening->Close();  // it only read
+        if (!outcome[0]) return outcome[0];
+        std::invoke(join, result, std::move(second));
+        return outcome[1];
+    }
 
     // The file is used by the reading thread alone until ScanReadingAhead returns.
     template <typename Visit>
     ArchiveStatus ScanOpen(Visit&& visit, VisitWeight weight) const {
-        static_assert(alignof(Record) == 1, "records lie back to back in the bytes read");
         const ArchiveResult<std::int32_t> count = Count();
         if (!count) return count.failure();
         return ScanReadingAhead(
-            *count, Layout::kSize,
-            [this](std::int32_t first, std::span<char> bytes) { return file_.ReadRun(first, bytes); },
-            [&visit](std::int32_t first, std::span<const char> bytes) {
-                const Record* records = std::launder(reinterpret_cast<const Record*>(bytes.data()));
-                const std::size_t size = bytes.size() / Layout::kSize;
-                for (std::size_t i = 0; i < size; ++i) {
-                    if (!visit(first + static_cast<std::int32_t>(i), records[i])) return false;
-                }
-                return true;
-            },
+            *count, Layout::kSize, ReadingWith(file_),
+            [&visit](std::int32_t first, std::span<const char> bytes) { return VisitRecords(first, bytes, visit); },
             weight);
     }
 

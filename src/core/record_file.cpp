@@ -131,6 +131,13 @@ ArchiveStatus RecordFile::ReadRun(std::int32_t first, std::span<char> buffer) co
     });
 }
 
+ArchiveResult<RecordFile> RecordFile::ReopenForScan() const {
+    if (!file_ || access_ != ArchiveAccess::Scan) return ArchiveFailure::Open;
+    std::optional<NativeFile> again = file_->ReopenForReading();
+    if (!again) return ArchiveFailure::Open;
+    return RecordFile(std::move(*again), recordSize_, ArchiveAccess::Scan, lockWait_);
+}
+
 ArchiveStatus RecordFile::Write(std::int32_t number, std::span<const char> record) {
     if (access_ != ArchiveAccess::Write || record.size() != recordSize_) return ArchiveFailure::Write;
     if (ArchiveStatus status = CheckNumber(number, 1); !status) return status;

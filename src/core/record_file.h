@@ -63,6 +63,10 @@ public:
     // ending at the last whole record.
     ArchiveResult<std::int32_t> Append(std::span<const char> records);
 
+    // A second opening of a scan's file, with locks of its own, for reading another part of
+    // it at the same time.
+    ArchiveResult<RecordFile> ReopenForScan() const;
+
     // Flushes what was written, releases the lock and closes. When the flush fails, every
     // write of this opening is undone first, so a save reported as failed is not half kept.
     ArchiveStatus Close();

@@ -142,6 +142,19 @@ std::optional<char> CodePointToWindows1252(char32_t codePoint) {
     return static_cast<char>(0x80 + (found - kHighControlBlock.begin()));
 }
 
+std::optional<std::string> ExactWindows1252(std::string_view utf8) {
+    std::string bytes;
+    bytes.reserve(utf8.size());
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const std::optional<char> byte = CodePointToWindows1252(NextCodePoint(utf8, pos));
+        if (!byte) return std::nullopt;
+        bytes += *byte;
+    }
+    // What the decoder reads leniently (an overlong form, a stray byte) is not the text itself.
+    if (Windows1252ToUtf8(bytes) != utf8) return std::nullopt;
+    return bytes;
+}
+
 Windows1252Text EncodeWindows1252(std::string_view utf8, char replacement) {
     if (SkipAscii(utf8.data(), utf8.data() + utf8.size()) == utf8.data() + utf8.size()) {
         return {std::string(utf8), false};

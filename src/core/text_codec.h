@@ -23,6 +23,11 @@ std::string Utf8ToWindows1252(std::string_view utf8, bool& changed);
 // The code page's byte for one code point, as it stands (no composition, no fallback).
 std::optional<char> CodePointToWindows1252(char32_t codePoint);
 
+// The bytes Windows1252ToUtf8 turns into utf8 exactly, if any: every character of utf8 as it
+// stands has a byte of its own. Nothing for a character the code page lacks, a combining mark
+// included, or for bytes that are not UTF-8.
+std::optional<std::string> ExactWindows1252(std::string_view utf8);
+
 // Converts Windows-1252 bytes to UTF-8. The five bytes the code page leaves undefined map to
 // the control characters of the same value, as Windows does, so every byte round-trips.
 std::string Windows1252ToUtf8(std::string_view bytes);

@@ -11,22 +11,25 @@ PatientSearch::PatientSearch(std::span<const std::string, kSearchFilters.size()>
 
 ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const PatientSearch& search,
                              LineList& lines) {
-    const auto visit = [&](std::int32_t, const TSchedaPaziente& card) {
-        if (search.Matches(card)) {
-            lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Summary, line); });
-        }
-        return true;
-    };
-    return ScanPatientArchive(programFolder, visit, search.Weight());
+    return PatientArchive::ScanGathering(
+        programFolder, lines,
+        [&search](LineList& into, std::int32_t, const TSchedaPaziente& card) {
+            if (search.Matches(card)) {
+                into.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Summary, line); });
+            }
+        },
+        &LineList::Append);
 }
 
 ArchiveStatus CardsToRecontact(const std::filesystem::path& programFolder, LineList& lines) {
-    return ScanPatientArchive(programFolder, [&](std::int32_t, const TSchedaPaziente& card) {
-        if (card.Flag(PatientField::Ricontatta).value_or(false)) {
-            lines.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Recontact, line); });
-        }
-        return true;
-    });
+    return PatientArchive::ScanGathering(
+        programFolder, lines,
+        [](LineList& into, std::int32_t, const TSchedaPaziente& card) {
+            if (card.Flag(PatientField::Ricontatta).value_or(false)) {
+                into.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Recontact, line); });
+            }
+        },
+        &LineList::Append);
 }
 
 }  // namespace brevano

@@ -13,8 +13,8 @@
 #include "core/field.h"
 #include "core/read_ahead.h"
 #include "core/record_archive.h"
+#include "core/stored_text_filter.h"
 #include "core/text_codec.h"
-#include "ui/find_in_list.h"
 
 namespace brevano {
 
@@ -26,26 +26,21 @@ class FieldSearch {
     // A filter takes part when its trimmed text is not empty; it then matches with its text
     // as typed, blanks included.
     void Use(Field field, std::string_view typed) {
-        if (!TrimBlanks(typed).empty()) active_.emplace_back(field, LowerAZ(typed));
+        if (!TrimBlanks(typed).empty()) active_.emplace_back(field, StoredTextFilter(typed));
     }
 
     std::size_t ActiveCount() const { return active_.size(); }
-    // With no filter every record becomes a line of the list.
-    VisitWeight Weight() const { return active_.empty() ? VisitWeight::Heavy : VisitWeight::Light; }
     // Every active filter, lowered (A to Z), is held by its field, lowered; none active
-    // matches every record.
+    // matches every record. Safe to call from several threads at once.
     bool Matches(const FixedRecord<Layout>& record) const {
-        for (const auto& [field, lowered] : active_) {
-            text_.clear();
-            AppendDecodedField(record.FieldBytes(field), text_);
-            if (!ContainsLowered(text_, lowered)) return false;
+        for (const auto& [field, filter] : active_) {
+            if (!filter.FoundIn(TrimBlanks(StoredBytes(record.FieldBytes(field))))) return false;
         }
         return true;
     }
 
   private:
-    std::vector<std::pair<Field, std::string>> active_;
-    mutable std::string text_;  // reused: a search decodes hundreds of thousands of fields
+    std::vector<std::pair<Field, StoredTextFilter>> active_;
 };
 
 // Every record of the archive whose line, trimmed, equals line trimmed, in file order; the
@@ -59,10 +54,13 @@ ArchiveStatus ForEachRecordWithLine(const std::filesystem::path& programFolder, 
     const std::string_view wanted = TrimBlanks(line);
     std::vector<std::pair<std::int32_t, Record>> equal;
     const ArchiveStatus status =
-        RecordArchive<Layout>::Scan(programFolder, [&](std::int32_t number, const Record& record) {
-            if (TrimBlanks(lineOf(record)) == wanted) equal.emplace_back(number, record);
-            return true;
-        });
+        RecordArchive<Layout>::Scan(
+            programFolder,
+            [&](std::int32_t number, const Record& record) {
+                if (TrimBlanks(lineOf(record)) == wanted) equal.emplace_back(number, record);
+                return true;
+            },
+            VisitWeight::Heavy);  // a line of every record
     for (const auto& [number, record] : equal) found(record, number);
     return status;
 }

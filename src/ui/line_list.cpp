@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 #include "ui/list_order.h"
@@ -70,6 +71,14 @@ void LineList::Add(std::string_view line) {
     lines_.emplace_back(next_, line.size());
     next_ += line.size();
     roomInLastBlock_ -= line.size();
+}
+
+void LineList::Append(LineList&& later) {
+    lines_.insert(lines_.end(), later.lines_.begin(), later.lines_.end());
+    std::ranges::move(later.blocks_, std::back_inserter(blocks_));
+    // A text longer than a block keeps its characters where they are when moved.
+    std::ranges::move(later.long_, std::back_inserter(long_));
+    later = LineList();
 }
 
 void LineList::SortWithoutRegardToCase() { brevano::SortWithoutRegardToCase(lines_); }

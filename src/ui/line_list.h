@@ -29,6 +29,9 @@ class LineList {
         Add(building_);
     }
 
+    // Moves later's lines after these, texts and all; later is left empty.
+    void Append(LineList&& later);
+
     std::size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }
     std::string_view operator[](std::size_t index) const { return lines_[index]; }

@@ -9,10 +9,12 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/certificate_archive.h"
 #include "core/file_faults.h"
+#include "core/native_file.h"
 #include "core/patient_archive.h"
 #include "core/read_ahead.h"
 #include "core/record_file.h"
@@ -331,6 +333,106 @@ TEST(PatientArchive, ALongScanLetsASaveInWhileItVisits) {
                     return true;
                 }).ok());
     EXPECT_EQ(visited, kLongArchive);
+}
+
+// Each gathered record: its number, and whether its bytes are those the file was written with.
+using Gathered = std::vector<std::pair<std::int32_t, bool>>;
+
+ArchiveStatus GatherCards(const std::filesystem::path& folder, Gathered& gathered, std::int32_t throwAt = 0) {
+    return PatientArchive::ScanGathering(
+        folder, gathered,
+        [throwAt](Gathered& into, std::int32_t number, const TSchedaPaziente& card) {
+            if (number == throwAt) throw VisitFailed();
+            into.emplace_back(number, card == test::StationCard(0, number - 1));
+        },
+        [](Gathered& into, Gathered&& later) { into.insert(into.end(), later.begin(), later.end()); });
+}
+
+// Whether gathered holds records 1 .. count, each once, in file order, with their bytes.
+bool FirstRecordsInOrder(const Gathered& gathered, std::int32_t count) {
+    if (gathered.size() != static_cast<std::size_t>(count)) return false;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (gathered[static_cast<std::size_t>(i)] != std::pair{i + 1, true}) return false;
+    }
+    return true;
+}
+
+// Around the edges where a scan starts a second thread, and halves of an odd and an even number
+// of blocks.
+TEST(PatientArchive, AGatheringScanOfAnySizeGathersEachRecordOnceInFileOrder) {
+    for (const std::int32_t count : {0, 1, kRecordsPerBlock, kRecordsPerHandOff, kRecordsPerHandOff + 1,
+                                     6 * kRecordsPerBlock, kLongArchive}) {
+        TempFolder folder;
+        WriteSignedCards(folder.path(), count);
+        const auto threads = RunningThreads();
+        Gathered gathered;
+        EXPECT_TRUE(GatherCards(folder.path(), gathered).ok()) << count << " records";
+        EXPECT_TRUE(FirstRecordsInOrder(gathered, count)) << count << " records, " << gathered.size() << " gathered";
+        EXPECT_TRUE(BackTo(threads)) << count << " records";
+    }
+}
+
+// Whichever of the two halves reaches the failing read first, what is gathered is the records
+// before a failure, in order, never a later half without the one before it.
+TEST(PatientArchive, AGatheringScanThatFailsToReadKeepsOnlyTheRecordsBeforeTheFailure) {
+    for (const int failingRead : {1, 2, 3, kLongArchiveBlocks / 2 + 1, kLongArchiveBlocks}) {
+        TempFolder folder;
+        WriteSignedCards(folder.path(), kLongArchive);
+        const auto threads = RunningThreads();
+        Gathered gathered;
+        file_faults::Arm(file_faults::Step::Read, failingRead);
+        const ArchiveStatus status = GatherCards(folder.path(), gathered);
+        file_faults::Disarm();
+        const std::string where = "read " + std::to_string(failingRead) + ", " + std::to_string(gathered.size()) +
+                                  " gathered";
+        ASSERT_FALSE(status.ok()) << where;
+        EXPECT_EQ(status.failure(), ArchiveFailure::Read) << where;
+        EXPECT_LT(gathered.size(), static_cast<std::size_t>(kLongArchive)) << where;
+        EXPECT_EQ(gathered.size() % kRecordsPerBlock, 0u) << where;
+        EXPECT_TRUE(FirstRecordsInOrder(gathered, static_cast<std::int32_t>(gathered.size()))) << where;
+        EXPECT_TRUE(SavesAtOnce(folder.path(), 1, "Dopo")) << where;
+        EXPECT_TRUE(BackTo(threads)) << where;
+    }
+}
+
+TEST(PatientArchive, AnExceptionOfAGatheringVisitLeavesNoLockAndNoThreadBehind) {
+    // In a short archive, in the first half and in the second half of a long one.
+    for (const auto& [count, throwAt] : {std::pair{150, 70}, std::pair{kLongArchive, 5},
+                                         std::pair{kLongArchive, kLongArchive - 5}}) {
+        TempFolder folder;
+        WriteSignedCards(folder.path(), count);
+        const auto threads = RunningThreads();
+        Gathered gathered;
+        const std::string where = "thrown at " + std::to_string(throwAt) + " of " + std::to_string(count);
+        EXPECT_THROW((void)GatherCards(folder.path(), gathered, throwAt), VisitFailed) << where;
+        EXPECT_TRUE(BackTo(threads)) << where;
+        EXPECT_TRUE(SavesAtOnce(folder.path(), count, "Ultima")) << where;
+    }
+}
+
+TEST(NativeFile, ASecondOpeningHasLocksOfItsOwnAndStaysOnTheSameFile) {
+    TempFolder folder;
+    WriteBytes(folder / "archivio", "primo");
+    std::optional<NativeFile> file = NativeFile::Open(folder / "archivio", NativeFile::Mode::OpenOrCreate);
+    ASSERT_TRUE(file);
+    std::optional<NativeFile> again = file->ReopenForReading();
+    ASSERT_TRUE(again);
+    ASSERT_EQ(file->TryLock(NativeFile::LockKind::Exclusive), NativeFile::LockOutcome::Taken);
+    EXPECT_EQ(again->TryLock(NativeFile::LockKind::Shared), NativeFile::LockOutcome::HeldElsewhere);
+    ASSERT_TRUE(file->Unlock());
+    EXPECT_EQ(again->TryLock(NativeFile::LockKind::Shared), NativeFile::LockOutcome::Taken);
+
+    // Another file now under the name (Windows puts none over a file held open): the second
+    // opening still reads the first.
+#if !defined(_WIN32)
+    WriteBytes(folder / "nuovo", "altro");
+    ASSERT_TRUE(ReplaceFileByRename(folder / "nuovo", folder / "archivio"));
+#endif
+    std::string bytes(5, '\0');
+    ASSERT_TRUE(again->ReadAt(0, bytes));
+    EXPECT_EQ(bytes, "primo");
+    EXPECT_TRUE(again->Close());
+    EXPECT_TRUE(file->Close());
 }
 
 TEST(PatientArchive, ExclusiveHolderMakesOthersFailAfterTheWait) {

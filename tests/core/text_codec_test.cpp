@@ -73,6 +73,21 @@ TEST(TextCodec, EveryByteRoundTrips) {
     EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(all)), all);
 }
 
+TEST(TextCodec, ExactBytesOnlyForTextTheCodePageHoldsAsItStands) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));
+    EXPECT_EQ(ExactWindows1252(Windows1252ToUtf8(all)), all);  // the five undefined bytes too
+    const char* const none[] = {
+        "\xC5\x82",        // l with stroke: no byte of its own, no fallback here
+        "e\xCC\x81",       // e and a combining acute, not composed
+        "\xEF\xBF\xBD",    // the replacement character
+        "\xC0\xA0",        // an overlong blank
+        "\xA8",            // a stray continuation byte
+        "a\xC3",           // a cut letter
+    };
+    for (const char* utf8 : none) EXPECT_EQ(ExactWindows1252(utf8), std::nullopt) << utf8;
+}
+
 TEST(TextCodec, AccentedLetterFoundAtEveryPlaceInAsciiRuns) {
     // Decoding copies ASCII runs a word at a time; the letter must come out wherever it falls.
     for (std::size_t before = 0; before <= 17; ++before) {

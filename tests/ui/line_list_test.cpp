@@ -45,6 +45,33 @@ TEST(LineList, EveryLineReadsBackWholeAndInOrderWhateverItsSize) {
     }
 }
 
+// Two lists gathered apart, the second appended to the first: every text stays readable once
+// the second list is gone and while the first goes on growing, a line longer than a block too.
+TEST(LineList, AnAppendedListsLinesFollowAndOutliveIt) {
+    std::vector<std::string> expected;
+    LineList first;
+    for (int i = 0; i < 3000; ++i) {
+        expected.push_back("prima " + std::to_string(i) + std::string(i % 500, 'p'));
+        first.Add(expected.back());
+    }
+    {
+        LineList second;
+        for (int i = 0; i < 3000; ++i) {
+            expected.push_back(i == 1000 ? std::string(kBlock + 3, 'L') : "seconda " + std::to_string(i));
+            second.Add(expected.back());
+        }
+        first.Append(std::move(second));
+        EXPECT_TRUE(second.empty());  // NOLINT(bugprone-use-after-move): left empty by design
+        second.Add("riusata");
+        EXPECT_EQ(Texts(second), std::vector<std::string>{"riusata"});
+    }
+    for (int i = 0; i < 2000; ++i) {
+        expected.push_back("dopo " + std::to_string(i));
+        first.Add(expected.back());
+    }
+    EXPECT_EQ(Texts(first), expected);
+}
+
 TEST(LineList, SortingOrdersTheLinesAndKeepsTheirTexts) {
     LineList lines = {"rossi", "Bianchi", "ROSSI", "", "bianchi anna"};
     lines.SortWithoutRegardToCase();

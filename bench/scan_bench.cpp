@@ -1,5 +1,5 @@
-// How fast a full scan of 100 000 patient cards decodes the fields a caller needs (the five of
-// the summary line), and every field, beside a raw read of the same bytes in the same chunks:
+// How fast a full scan of 100 000 patient cards, as the lists make it, decodes the fields a
+// caller needs (the five of the summary line), and every field, beside a raw read of the same bytes in the same chunks:
 // the difference is what locking and decoding cost.
 #include <benchmark/benchmark.h>
 
@@ -30,24 +30,28 @@ void CountArchiveBytes(benchmark::State& state) {
                                                  benchmark::Counter::kIsRate);
 }
 
-// Decodes the given fields of every card; the text buffer is reused, so the figure is decoding
-// and not allocation.
+// Decodes the given fields of every card, scanning as the lists do: in two halves at once,
+// each with its own text buffer, reused, so the figure is decoding and not allocation.
 void ScanDecoding(benchmark::State& state, std::span<const PatientField> fields) {
     const std::filesystem::path& folder = ArchiveFolder();
-    std::string text;
+    struct Decoded {
+        std::string text;
+        std::size_t bytes = 0;
+    };
     for (auto _ : state) {
-        std::size_t decodedBytes = 0;
-        const ArchiveStatus status =
-            ScanPatientArchive(folder, [&](std::int32_t, const TSchedaPaziente& card) {
+        Decoded decoded;
+        const ArchiveStatus status = PatientArchive::ScanGathering(
+            folder, decoded,
+            [&](Decoded& into, std::int32_t, const TSchedaPaziente& card) {
                 for (const PatientField field : fields) {
-                    text.clear();
-                    AppendDecodedField(card.FieldBytes(field), text);
-                    decodedBytes += text.size();
+                    into.text.clear();
+                    AppendDecodedField(card.FieldBytes(field), into.text);
+                    into.bytes += into.text.size();
                 }
-                return true;
-            });
+            },
+            [](Decoded& into, Decoded&& later) { into.bytes += later.bytes; });
         if (!status) state.SkipWithError("the scan failed");
-        benchmark::DoNotOptimize(decodedBytes);
+        benchmark::DoNotOptimize(decoded.bytes);
     }
     CountArchiveBytes(state);
 }

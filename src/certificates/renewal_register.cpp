@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <optional>
 #include <tuple>
 
@@ -83,41 +84,78 @@ CalendarDate FirstIssueEndingFrom(const CalendarDate& lastDay) {
 // What a reading keeps besides each person's latest certificate.
 enum class Keep { DatesOnly, TextsAndUndated };
 
-// Every person's latest certificate when it lists within window, its texts and apart the
-// undated certificates as keep asks. A certificate that ended before the window's first day is
+// What a reading of certificates gathers: each person's latest certificate, and the texts of
+// those listed and apart the undated certificates as keep asks.
+struct LatestReading {
+    LatestByPerson latest;
+    std::vector<ListedTexts> texts;
+    std::vector<UndatedCertificate> undated;
+    std::string key;  // reused for every certificate
+};
+
+// The rules of a reading for one certificate. One that ended before the window's first day is
 // skipped without its person: it can neither be listed nor renew one that is.
-ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder, const CalendarDate& today,
-                                     const RenewalWindow& window, Keep keep, LatestByPerson& latest,
-                                     std::vector<ListedTexts>& texts, std::vector<UndatedCertificate>& undated) {
-    const CalendarDate firstListed = FirstIssueEndingFrom(AddDays(today, -window.expiredDays));
-    std::string key;
-    return ScanCertificateArchive(programFolder, [&](std::int32_t number, const TSchedaCertificato& record) {
+struct LatestGatherer {
+    CalendarDate today;
+    CalendarDate firstListed;
+    int comingDays;
+    Keep keep;
+
+    void operator()(LatestReading& reading, std::int32_t number, const TSchedaCertificato& record) const {
         const std::optional<CalendarDate> issued = ParseShortDate(StoredBytes(record.FieldBytes(CF::Data)));
         if (!issued) {
-            if (keep == Keep::TextsAndUndated) undated.push_back({number, FormatCertificateLine(record)});
-            return true;
+            if (keep == Keep::TextsAndUndated) reading.undated.push_back({number, FormatCertificateLine(record)});
+            return;
         }
-        if (*issued < firstListed) return true;
+        if (*issued < firstListed) return;
         const int daysLeft = DaysBetween(today, LastValidDay(*issued));
-        key.clear();
+        reading.key.clear();
         AppendPersonKey(StoredBytes(record.FieldBytes(CF::Paziente)), StoredBytes(record.FieldBytes(CF::DataNasc)),
-                        key);
-        const auto [kept, isNew] = latest.FindOrAdd(key);
+                        reading.key);
+        const auto [kept, isNew] = reading.latest.FindOrAdd(reading.key);
         // The later record wins between equal dates of issue.
-        if (!isNew && *issued < kept.issued) return true;
+        if (!isNew && *issued < kept.issued) return;
         kept.issued = *issued;
         kept.number = number;
         kept.daysLeft = daysLeft;
-        if (daysLeft <= window.comingDays && keep == Keep::TextsAndUndated) {
+        if (daysLeft <= comingDays && keep == Keep::TextsAndUndated) {
             if (kept.texts < 0) {
-                kept.texts = static_cast<std::int32_t>(texts.size());
-                texts.emplace_back();
+                kept.texts = static_cast<std::int32_t>(reading.texts.size());
+                reading.texts.emplace_back();
             }
-            texts[static_cast<std::size_t>(kept.texts)] = {record.Text(CF::Paziente), record.Text(CF::DataNasc),
-                                                           record.Text(CF::Data)};
+            reading.texts[static_cast<std::size_t>(kept.texts)] = {record.Text(CF::Paziente), record.Text(CF::DataNasc),
+                                                                   record.Text(CF::Data)};
         }
-        return true;
-    });
+    }
+};
+
+// Joins what a later part of the archive gathered to what the part before it did, as if one
+// reading had gone on: a person's certificate in the later part wins unless issued earlier.
+void JoinLater(LatestReading& earlier, LatestReading&& later) {
+    std::ranges::move(later.undated, std::back_inserter(earlier.undated));
+    for (const auto& entry : later.latest.Entries()) {
+        const Latest& theirs = entry.value;
+        const auto [kept, isNew] = earlier.latest.FindOrAdd(later.latest.KeyOf(entry));
+        if (!isNew && theirs.issued < kept.issued) continue;
+        const std::int32_t keptTexts = kept.texts;
+        kept = theirs;
+        kept.texts = keptTexts;
+        if (theirs.texts < 0) continue;
+        if (kept.texts < 0) {
+            kept.texts = static_cast<std::int32_t>(earlier.texts.size());
+            earlier.texts.emplace_back();
+        }
+        earlier.texts[static_cast<std::size_t>(kept.texts)] = std::move(later.texts[static_cast<std::size_t>(theirs.texts)]);
+    }
+}
+
+// Every person's latest certificate when it lists within window, with texts and undated
+// certificates as keep asks.
+ArchiveStatus ReadLatestCertificates(const std::filesystem::path& programFolder, const CalendarDate& today,
+                                     const RenewalWindow& window, Keep keep, LatestReading& reading) {
+    const LatestGatherer gatherer{today, FirstIssueEndingFrom(AddDays(today, -window.expiredDays)), window.comingDays,
+                                  keep};
+    return CertificateArchive::ScanGathering(programFolder, reading, gatherer, JoinLater);
 }
 
 // Gives each certificate due the telephone of the patient card of the same person; of several
@@ -149,12 +187,12 @@ std::string PersonKey(std::string_view storedName, std::string_view storedBirthD
 
 ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, const CalendarDate& today,
                                    const RenewalWindow& window, RenewalRegister& result) {
-    LatestByPerson latest;
-    std::vector<ListedTexts> texts;
-    if (ArchiveStatus read =
-            ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, latest, texts, result.undated);
-        !read)
-        return read;
+    LatestReading reading;
+    const ArchiveStatus read = ReadLatestCertificates(programFolder, today, window, Keep::TextsAndUndated, reading);
+    std::ranges::move(reading.undated, std::back_inserter(result.undated));
+    if (!read) return read;
+    LatestByPerson& latest = reading.latest;
+    std::vector<ListedTexts>& texts = reading.texts;
 
     std::vector<std::pair<DueCertificate, std::string_view>> due;
     for (const auto& entry : latest.Entries()) {
@@ -187,15 +225,13 @@ ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, c
 
 ArchiveResult<int> CountComingRenewals(const std::filesystem::path& programFolder, const CalendarDate& today,
                                        int comingDays) {
-    LatestByPerson latest;
-    std::vector<ListedTexts> noTexts;
-    std::vector<UndatedCertificate> noUndated;
-    if (ArchiveStatus read =
-            ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, latest, noTexts, noUndated);
+    LatestReading reading;
+    if (ArchiveStatus read = ReadLatestCertificates(programFolder, today, {0, comingDays}, Keep::DatesOnly, reading);
         !read)
         return read.failure();
-    return static_cast<int>(
-        std::ranges::count_if(latest.Entries(), [&](const auto& entry) { return entry.value.daysLeft <= comingDays; }));
+    return static_cast<int>(std::ranges::count_if(reading.latest.Entries(), [&](const auto& entry) {
+        return entry.value.daysLeft <= comingDays;
+    }));
 }
 
 std::string ComingRenewalsLine(int count, int comingDays) {

@@ -6,7 +6,9 @@
 
 #include "certificates/renewal_fixture.h"
 #include "certificates/renewal_settings.h"
+#include "core/certificate_archive.h"
 #include "core/certificate_expiry.h"
+#include "core/read_ahead.h"
 #include "core/text_codec.h"
 
 namespace brevano {
@@ -74,6 +76,61 @@ TEST(RenewalRegister, EachPersonIsListedByTheLatestCertificateOnly) {
     EXPECT_EQ(built.undated[0].number, 9);
     EXPECT_TRUE(built.undated[0].line.starts_with("Neri Paola")) << built.undated[0].line;
     EXPECT_NE(built.undated[0].line.find("Data emissione: 31/02/2026"), std::string::npos);
+}
+
+// An archive long enough to be read in two halves at once, a person's certificates on both
+// sides of the middle: the halves' findings join as one reading in file order would.
+TEST(RenewalRegister, CertificatesOfOnePersonInBothHalvesOfALongArchive) {
+    const std::vector<TSchedaCertificato> earlier = {
+        test::Issued("Rossi Mario", "01/02/1980", IssuedFor(-40)),  // renewed in the later half
+        test::Issued("Bianchi Anna", "03/03/2003", IssuedFor(20)),  // the later half's of the same day wins
+        test::Issued("Verdi Luca", "04/04/2004", IssuedFor(15)),    // renewed, not due
+        test::Issued("Neri Paola", "06/06/2006", IssuedFor(25)),    // later only one with no date
+        test::Issued("Bruno Elsa", "08/08/2008", IssuedFor(28)),    // later only an older one
+        test::Issued("Gialli Ugo", "07/07/2007", "31/02/2026"),     // no date
+    };
+    const std::vector<TSchedaCertificato> later = {
+        test::Issued("ROSSI  MARIO", "1/2/1980", IssuedFor(10)),
+        test::Issued("BIANCHI ANNA", "03/03/2003", IssuedFor(20)),
+        test::Issued("Verdi Luca", "04/04/2004", IssuedFor(200)),
+        test::Issued("Neri Paola", "06/06/2006", "31/02/2026"),
+        test::Issued("Bruno Elsa", "08/08/2008", IssuedFor(5)),
+        test::Issued("Viola Rita", "09/09/2009", IssuedFor(3)),  // in the later half only
+    };
+    constexpr std::int32_t kCount = 3000;
+    constexpr std::int32_t kEarlierFrom = 100;
+    constexpr std::int32_t kLaterFrom = 2500;
+    static_assert(WorthTwoParts(kCount, CertificateLayout::kSize));
+    static_assert(kEarlierFrom + 10 < kCount / 2 && kLaterFrom > kCount / 2 + RecordsPerBlock(CertificateLayout::kSize));
+    std::vector<TSchedaCertificato> records;
+    for (std::int32_t number = 1; number <= kCount; ++number) {
+        const std::size_t earlierAt = static_cast<std::size_t>(number - kEarlierFrom);
+        const std::size_t laterAt = static_cast<std::size_t>(number - kLaterFrom);
+        if (number >= kEarlierFrom && earlierAt < earlier.size()) {
+            records.push_back(earlier[earlierAt]);
+        } else if (number >= kLaterFrom && laterAt < later.size()) {
+            records.push_back(later[laterAt]);
+        } else {  // long ended: read and passed over
+            records.push_back(test::Issued("Altro " + std::to_string(number), "01/01/1950", "02/01/2000"));
+        }
+    }
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(), records);
+
+    const RenewalRegister built = Build(folder);
+    EXPECT_EQ(Due(built), (std::vector<Listed>{
+                              {"Viola Rita", kLaterFrom + 5, 3},
+                              {"ROSSI  MARIO", kLaterFrom, 10},
+                              {"BIANCHI ANNA", kLaterFrom + 1, 20},
+                              {"Neri Paola", kEarlierFrom + 3, 25},
+                              {"Bruno Elsa", kEarlierFrom + 4, 28},
+                          }));
+    std::vector<std::int32_t> undated;
+    for (const UndatedCertificate& certificate : built.undated) undated.push_back(certificate.number);
+    EXPECT_EQ(undated, (std::vector<std::int32_t>{kEarlierFrom + 5, kLaterFrom + 3}));
+    const ArchiveResult<int> counted = CountComingRenewals(folder.path(), kToday, 30);
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(*counted, 5);
 }
 
 TEST(RenewalRegister, TheWindowTakesExactlyTheDaysChosenOnEitherSide) {

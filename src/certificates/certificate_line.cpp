@@ -20,8 +20,8 @@ constexpr std::array<LinePiece<CertificateField>, 8> kColumns = {{
 
 }  // namespace
 
-void AppendCertificateLine(const TSchedaCertificato& record, std::string& line) {
-    AppendColumnsLine(record, kColumns, CertificateField::Medico, line);
+void AddCertificateLine(const TSchedaCertificato& record, LineList& lines) {
+    AddColumnsLine(lines, record, kColumns, CertificateField::Medico);
 }
 
 std::string FormatCertificateLine(const TSchedaCertificato& record) {
@@ -39,7 +39,7 @@ ArchiveStatus SearchCertificates(const std::filesystem::path& programFolder, con
     return CertificateArchive::ScanGathering(
         programFolder, lines,
         [&search](LineList& into, std::int32_t, const TSchedaCertificato& record) {
-            if (search.Matches(record)) into.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
+            if (search.Matches(record)) AddCertificateLine(record, into);
         },
         &LineList::Append);
 }
@@ -48,9 +48,7 @@ ArchiveStatus CertificatesToComplete(const std::filesystem::path& programFolder,
     return CertificateArchive::ScanGathering(
         programFolder, lines,
         [](LineList& into, std::int32_t, const TSchedaCertificato& record) {
-            if (record.Flag(CertificateField::Completato) == false) {
-                into.AddBuilt([&](std::string& line) { AppendCertificateLine(record, line); });
-            }
+            if (record.Flag(CertificateField::Completato) == false) AddCertificateLine(record, into);
         },
         &LineList::Append);
 }

@@ -17,7 +17,7 @@
 namespace brevano {
 
 // Appended to line, or as a text of its own.
-void AppendCertificateLine(const TSchedaCertificato& record, std::string& line);
+void AddCertificateLine(const TSchedaCertificato& record, LineList& lines);
 std::string FormatCertificateLine(const TSchedaCertificato& record);
 
 struct CertificateFilterDefinition {

@@ -29,10 +29,9 @@ constexpr std::size_t ColumnsWidth(const std::array<LinePiece<Field>, N>& pieces
 }
 
 // Appends the pieces of record, then its field last whole, on one line, straight from the
-// stored bytes.
-template <typename Record, typename Field, std::size_t N>
-void AppendColumnsLine(const Record& record, const std::array<LinePiece<Field>, N>& pieces, Field last,
-                       std::string& line) {
+// stored bytes. Text: std::string or WrittenText.
+template <typename Record, typename Field, std::size_t N, typename Text>
+void AppendColumnsLine(const Record& record, const std::array<LinePiece<Field>, N>& pieces, Field last, Text& line) {
     for (const LinePiece<Field>& piece : pieces) {
         if (piece.width == 0) {
             line += piece.fixed;
@@ -41,6 +40,27 @@ void AppendColumnsLine(const Record& record, const std::array<LinePiece<Field>, 
         }
     }
     AppendFieldOnOneLine(record.FieldBytes(last), std::numeric_limits<std::size_t>::max(), line);
+}
+
+// The most bytes record's line can take: every character of a column, and of the last field,
+// at its longest in UTF-8.
+template <typename Record, typename Field, std::size_t N>
+std::size_t ColumnsLineMostBytes(const Record& record, const std::array<LinePiece<Field>, N>& pieces, Field last) {
+    std::size_t bytes = StoredBytes(record.FieldBytes(last)).size() * kMostLineBytesPerStoredByte;
+    for (const LinePiece<Field>& piece : pieces) {
+        bytes += piece.width == 0 ? piece.fixed.size() : piece.width * kMostLineBytesPerStoredByte;
+    }
+    return bytes;
+}
+
+// Adds record's line to lines (a LineList), written in place.
+template <typename Lines, typename Record, typename Field, std::size_t N>
+void AddColumnsLine(Lines& lines, const Record& record, const std::array<LinePiece<Field>, N>& pieces, Field last) {
+    lines.AddWritten(ColumnsLineMostBytes(record, pieces, last), [&](char* out) {
+        WrittenText text{out};
+        AppendColumnsLine(record, pieces, last, text);
+        return text.end;
+    });
 }
 
 // The same as a text of its own, in one allocation for nearly every line: room for the last

@@ -194,6 +194,11 @@ std::string Utf8ToWindows1252(std::string_view utf8, bool& changed) {
     return std::move(text.bytes);
 }
 
+std::string_view Utf8OfWindows1252(char byte) {
+    const Utf8Form& form = kUtf8OfByte[static_cast<unsigned char>(byte)];
+    return {form.bytes.data(), form.length};
+}
+
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out) {
     const char* p = bytes.data();
     const char* const end = p + bytes.size();

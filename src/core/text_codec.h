@@ -32,6 +32,9 @@ std::optional<std::string> ExactWindows1252(std::string_view utf8);
 // the control characters of the same value, as Windows does, so every byte round-trips.
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// The UTF-8 form of one Windows-1252 byte, one to three bytes long.
+std::string_view Utf8OfWindows1252(char byte);
+
 // Appends the UTF-8 form of bytes to out (the allocation-free core of Windows1252ToUtf8).
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out);
 

@@ -14,9 +14,7 @@ ArchiveStatus SearchPatients(const std::filesystem::path& programFolder, const P
     return PatientArchive::ScanGathering(
         programFolder, lines,
         [&search](LineList& into, std::int32_t, const TSchedaPaziente& card) {
-            if (search.Matches(card)) {
-                into.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Summary, line); });
-            }
+            if (search.Matches(card)) AddCardLine(card, CardLineKind::Summary, into);
         },
         &LineList::Append);
 }
@@ -25,9 +23,7 @@ ArchiveStatus CardsToRecontact(const std::filesystem::path& programFolder, LineL
     return PatientArchive::ScanGathering(
         programFolder, lines,
         [](LineList& into, std::int32_t, const TSchedaPaziente& card) {
-            if (card.Flag(PatientField::Ricontatta).value_or(false)) {
-                into.AddBuilt([&](std::string& line) { AppendCardLine(card, CardLineKind::Recontact, line); });
-            }
+            if (card.Flag(PatientField::Ricontatta).value_or(false)) AddCardLine(card, CardLineKind::Recontact, into);
         },
         &LineList::Append);
 }

@@ -5,6 +5,7 @@
 #include "core/line_columns.h"
 #include "core/one_line.h"
 #include "patients/record_search.h"
+#include "ui/line_list.h"
 
 namespace brevano {
 namespace {
@@ -40,8 +41,8 @@ std::string PaddedColumn(std::string_view utf8, std::size_t width) {
     return column;
 }
 
-void AppendCardLine(const TSchedaPaziente& card, CardLineKind kind, std::string& line) {
-    AppendColumnsLine(card, kColumns, LastPiece(kind), line);
+void AddCardLine(const TSchedaPaziente& card, CardLineKind kind, LineList& lines) {
+    AddColumnsLine(lines, card, kColumns, LastPiece(kind));
 }
 
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind) {

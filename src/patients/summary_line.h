@@ -14,13 +14,15 @@
 
 namespace brevano {
 
+class LineList;
+
 enum class CardLineKind { Summary, Recontact };
 
 // text on one line, followed by blanks, cut to width characters.
 std::string PaddedColumn(std::string_view utf8, std::size_t width);
 
 // One line, whatever line breaks the card's texts hold; appended to line.
-void AppendCardLine(const TSchedaPaziente& card, CardLineKind kind, std::string& line);
+void AddCardLine(const TSchedaPaziente& card, CardLineKind kind, LineList& lines);
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind);
 
 // Every record of the archive whose line, trimmed, equals line trimmed, in file order. A

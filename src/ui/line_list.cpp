@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <iterator>
 #include <mutex>
 
@@ -56,21 +57,44 @@ void LineList::Add(std::string_view line) {
         lines_.emplace_back();
         return;
     }
-    if (line.size() > roomInLastBlock_) {
-        if (line.size() > kBlockBytes) {
-            // A line longer than a block has a text of its own.
-            long_.emplace_back(line);
-            lines_.emplace_back(long_.back());
-            return;
-        }
+    if (line.size() > kBlockBytes) {
+        // A line longer than a block has a text of its own.
+        long_.emplace_back(line);
+        lines_.emplace_back(long_.back());
+        return;
+    }
+    char* const start = RoomFor(line.size());
+    std::memcpy(start, line.data(), line.size());
+    Written(start, start + line.size());
+}
+
+char* LineList::RoomFor(std::size_t bytes) {
+    asked_ = bytes;
+    if (bytes > kBlockBytes) {
+        building_.resize(bytes);
+        return building_.data();
+    }
+    if (bytes > roomInLastBlock_) {
         blocks_.emplace_back(Spare().Take());
         next_ = blocks_.back().get();
         roomInLastBlock_ = kBlockBytes;
     }
-    std::memcpy(next_, line.data(), line.size());
-    lines_.emplace_back(next_, line.size());
-    next_ += line.size();
-    roomInLastBlock_ -= line.size();
+    return next_;
+}
+
+void LineList::Written(char* start, const char* end) {
+    const auto size = static_cast<std::size_t>(end - start);
+    // Past the room asked for, the writer went over whatever followed: stop rather than list it.
+    if (size > asked_) std::terminate();
+    if (start != next_) {
+        // Written aside, for it might not have fitted in a block.
+        building_.resize(size);
+        Add(building_);
+        return;
+    }
+    lines_.emplace_back(start, size);
+    next_ += size;
+    roomInLastBlock_ -= size;
 }
 
 void LineList::Append(LineList&& later) {

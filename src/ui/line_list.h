@@ -21,12 +21,12 @@ class LineList {
     LineList& operator=(LineList&&) noexcept = default;
 
     void Add(std::string_view line);
-    // One more line, whose text build(std::string& text) appends to an empty text.
-    template <typename Build>
-    void AddBuilt(Build&& build) {
-        building_.clear();
-        build(building_);
-        Add(building_);
+    // One more line, written in place by write(char* out) -> char* end, which writes at most
+    // maxBytes: no scratch text, and no check of the room at every piece.
+    template <typename Write>
+    void AddWritten(std::size_t maxBytes, Write&& write) {
+        char* const start = RoomFor(maxBytes);
+        Written(start, write(start));
     }
 
     // Moves later's lines after these, texts and all; later is left empty.
@@ -43,6 +43,10 @@ class LineList {
     void SortWithoutRegardToCase();
 
   private:
+    // Where a line of at most bytes can be written: the last block, a new one, or building_.
+    char* RoomFor(std::size_t bytes);
+    void Written(char* start, const char* end);
+
     struct GiveBack {
         void operator()(char* block) const;
     };
@@ -53,7 +57,8 @@ class LineList {
     std::deque<std::string> long_;
     char* next_ = nullptr;
     std::size_t roomInLastBlock_ = 0;
-    std::string building_;
+    std::size_t asked_ = 0;  // the room asked for the line being written
+    std::string building_;   // a line that might not fit in a block is written here
 };
 
 }  // namespace brevano

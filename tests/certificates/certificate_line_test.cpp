@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "core/text_codec.h"
+
 namespace brevano {
 namespace {
 
@@ -44,6 +46,27 @@ TEST(CertificateLine, ColumnsHaveFixedWidthsAndTheDoctorIsWhole) {
          "            Medico: "},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatCertificateLine(c.record), c.line);
+}
+
+// The lists write each line in place, in the room its fields can take at most: the same line,
+// even when every field is full of letters that take three bytes each.
+TEST(CertificateLine, WrittenIntoAListItIsTheSameLine) {
+    const std::string euros(400, '\x80');
+    TSchedaCertificato full;
+    for (const CertificateField field : {Paziente, DataNasc, DataECG, Data, Medico}) {
+        full.SetText(field, Windows1252ToUtf8(euros));
+    }
+    const TSchedaCertificato records[] = {
+        full,
+        Record("Rossi\r\nMario", "1/2/1990", "", "2/2/2026", "Dott.\nAna\rBassi"),
+        Record("Nicolò Forlì", "", "", "", ""),
+        TSchedaCertificato{},
+    };
+    LineList lines;
+    for (const TSchedaCertificato& record : records) AddCertificateLine(record, lines);
+    ASSERT_EQ(lines.size(), std::size(records));
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], FormatCertificateLine(records[i])) << i;
+    EXPECT_NE(lines[0].find("\xE2\x82\xAC\xE2\x82\xAC"), std::string_view::npos) << "the fields were filled";
 }
 
 TEST(CertificateLine, IsOneHundredSixteenCharactersBeforeTheDoctor) {

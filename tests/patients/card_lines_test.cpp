@@ -2,11 +2,13 @@
 // the import texts and the find in a list.
 #include <gtest/gtest.h>
 
+#include "core/text_codec.h"
 #include "patients/patient_filter.h"
 #include "patients/patient_list_fixture.h"
 #include "patients/summary_line.h"
 #include "support/temp_folder.h"
 #include "ui/find_in_list.h"
+#include "ui/line_list.h"
 
 namespace brevano {
 namespace {
@@ -28,6 +30,22 @@ TEST(CardLine, ColumnsAreCutOrPaddedToTheirWidthAndTheLastPieceIsWhole) {
     EXPECT_EQ(CardLine(card, CardLineKind::Recontact),
               "ABCDEFGHIJKLMNOPQRSTUVWXYZ  Tel. 333 1234567      CF: RSSMRA80A01H501U  Tessera n. "
               "8038000000123456789012345  richiamare per l'ECG");
+}
+
+// The lists write each line in place, in the room its fields can take at most: the same line,
+// even when every field is full of letters that take three bytes each.
+TEST(CardLine, WrittenIntoAListItIsTheSameLine) {
+    TSchedaPaziente full;
+    for (const PatientField field : {Paziente, Recapito, CodFisc, Tessera, Note, Questioni}) {
+        full.SetText(field, Windows1252ToUtf8(std::string(400, '\x80')));
+    }
+    const TSchedaPaziente cards[] = {full, MakeCard({{Paziente, "Nicolò\r\nForlì"}, {Note, "a\rb"}}), TSchedaPaziente{}};
+    for (const CardLineKind kind : {CardLineKind::Summary, CardLineKind::Recontact}) {
+        LineList lines;
+        for (const TSchedaPaziente& card : cards) AddCardLine(card, kind, lines);
+        ASSERT_EQ(lines.size(), std::size(cards));
+        for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], CardLine(cards[i], kind)) << i;
+    }
 }
 
 TEST(CardLine, AnEmptyCardGivesTheFixedPartOfOneHundredAndTenCharacters) {

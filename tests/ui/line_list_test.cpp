@@ -17,8 +17,8 @@ std::vector<std::string> Texts(const LineList& lines) { return {lines.begin(), l
 
 // Lines of every size around the blocks they are kept in: one filling a block to its last
 // byte, one a byte too long for the room left, one longer than a whole block, empty ones;
-// each reads back whole, in the order added, also after the list has moved and after lists
-// let go have handed their blocks to new ones.
+// each reads back whole, in the order added, whether copied in or written in place, also after
+// the list has moved and after lists let go have handed their blocks to new ones.
 TEST(LineList, EveryLineReadsBackWholeAndInOrderWhateverItsSize) {
     std::vector<std::string> added;
     const auto filled = [](std::size_t size, char letter) { return std::string(size, letter); };
@@ -37,7 +37,9 @@ TEST(LineList, EveryLineReadsBackWholeAndInOrderWhateverItsSize) {
             if (i % 2 == 0) {
                 lines.Add(added[i]);
             } else {
-                lines.AddBuilt([&](std::string& text) { text += added[i]; });
+                lines.AddWritten(added[i].size(), [&](char* out) {
+                    return std::copy(added[i].begin(), added[i].end(), out);
+                });
             }
         }
         const LineList moved = std::move(lines);

@@ -16,7 +16,7 @@
 
 namespace brevano {
 
-// Appended to line, or as a text of its own.
+// Added to lines, written in place, or as a text of its own.
 void AddCertificateLine(const TSchedaCertificato& record, LineList& lines);
 std::string FormatCertificateLine(const TSchedaCertificato& record);
 

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/field.h"
-#include "core/text_codec.h"
-
 namespace brevano {
 namespace {
 

@@ -166,15 +166,16 @@ std::array<ArchiveStatus, 2> ScanInTwoParts(std::int32_t count, std::size_t reco
     try {
         reader = std::jthread(readSecond);
     } catch (const std::system_error&) {
-        outcome[0] = ReadThenVisit(1, secondFrom - 1, recordSize, first.readBlock, first.visitRun);
-        readSecond({});
-        if (secondThrew) std::rethrow_exception(secondThrew);
-        return outcome;
+        // No second thread to be had: the second part runs after the first, below.
     }
     // Thrown from here, reader is stopped and joined on the way out.
     outcome[0] = ReadThenVisit(1, secondFrom - 1, recordSize, first.readBlock, first.visitRun);
-    if (!outcome[0]) reader.request_stop();  // what the second part finds comes after the failure
-    reader.join();
+    if (reader.joinable()) {
+        if (!outcome[0]) reader.request_stop();  // what the second part finds comes after the failure
+        reader.join();
+    } else if (outcome[0]) {
+        readSecond({});
+    }
     if (secondThrew) std::rethrow_exception(secondThrew);
     return outcome;
 }

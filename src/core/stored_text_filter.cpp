@@ -1,19 +1,10 @@
 #include "core/stored_text_filter.h"
 
-#include <algorithm>
-
 #include "core/text_codec.h"
 
 namespace brevano {
-namespace {
 
-char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-StoredTextFilter::StoredTextFilter(std::string_view typed) : lowered_(ExactWindows1252(typed)) {
-    if (lowered_) std::ranges::transform(*lowered_, lowered_->begin(), LowerAZ);
-}
+StoredTextFilter::StoredTextFilter(std::string_view typed) : lowered_(ExactWindows1252(LowerAZ(typed))) {}
 
 bool StoredTextFilter::FoundIn(std::string_view stored) const {
     if (!lowered_ || lowered_->empty() || lowered_->size() > stored.size()) return false;

@@ -219,6 +219,12 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::string LowerAZ(std::string_view text) {
+    std::string lowered(text);
+    for (char& c : lowered) c = LowerAZ(c);
+    return lowered;
+}
+
 std::string_view TrimBlanks(std::string_view text) {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t begin = 0;

@@ -42,4 +42,9 @@ void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out);
 // Windows-1252 alike, since those codes are single ASCII bytes in both.
 std::string_view TrimBlanks(std::string_view text);
 
+// The case folding the searches share: only the letters A to Z change case, every other byte
+// stands as it is. The same on UTF-8 and on Windows-1252, where those letters are single bytes.
+constexpr char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+std::string LowerAZ(std::string_view text);
+
 }  // namespace brevano

@@ -21,7 +21,8 @@ enum class CardLineKind { Summary, Recontact };
 // text on one line, followed by blanks, cut to width characters.
 std::string PaddedColumn(std::string_view utf8, std::size_t width);
 
-// One line, whatever line breaks the card's texts hold; appended to line.
+// One line, whatever line breaks the card's texts hold; added to lines, written in place, or
+// as a text of its own.
 void AddCardLine(const TSchedaPaziente& card, CardLineKind kind, LineList& lines);
 std::string CardLine(const TSchedaPaziente& card, CardLineKind kind);
 

@@ -3,17 +3,6 @@
 #include <algorithm>
 
 namespace brevano {
-namespace {
-
-char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-std::string LowerAZ(std::string_view text) {
-    std::string lowered(text);
-    std::ranges::transform(lowered, lowered.begin(), [](char c) { return LowerAZ(c); });
-    return lowered;
-}
 
 bool ContainsLowered(std::string_view text, std::string_view loweredPart) {
     if (loweredPart.empty()) return false;

@@ -1,17 +1,16 @@
-// "Trova" in a list window, and the case folding the searches share: only the letters A to Z
-// change case, every other character (accented letters too) must match exactly. Qt-free.
+// "Trova" in a list window, with the case folding the searches share (LowerAZ): only the
+// letters A to Z change case, every other character (accented letters too) must match exactly.
+// Qt-free.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "core/text_codec.h"
 #include "ui/line_list.h"
 
 namespace brevano {
-
-// text with A to Z lowered; UTF-8 stays valid, since those letters are single bytes.
-std::string LowerAZ(std::string_view text);
 
 // Whether text, with A to Z lowered, holds loweredPart anywhere. An empty part is held nowhere.
 bool ContainsLowered(std::string_view text, std::string_view loweredPart);

@@ -14,12 +14,13 @@
 
 namespace brevano::bench {
 
-// Lays the window's list out, lets it paint its first screen and records how many lines it
-// holds; then closes the window untimed.
+// Lets the window lay its list out and paint its first screen, as the event loop does once the
+// click has returned, and records how many lines the list holds; then closes the window untimed.
+// No layout is forced here: the list has laid itself out when shown, and a second one is work
+// no one waits for.
 template <typename Window>
 void ListedOnScreen(benchmark::State& state, std::optional<Window>& window, std::size_t& listed) {
     auto* list = window->template findChild<SummaryList*>(QStringLiteral("lstRecords"));
-    list->doItemsLayout();
     QCoreApplication::processEvents();
     listed = list->Lines().size();
     if (listed == 0) state.SkipWithError("nothing listed");

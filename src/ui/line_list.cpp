@@ -44,6 +44,11 @@ SpareBlocks& Spare() {
     return *spare;
 }
 
+std::size_t Characters(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 }  // namespace
 
 void LineList::GiveBack::operator()(char* block) const { Spare().Give(block); }
@@ -61,6 +66,7 @@ void LineList::Add(std::string_view line) {
         // A line longer than a block has a text of its own.
         long_.emplace_back(line);
         lines_.emplace_back(long_.back());
+        Measure(line);
         return;
     }
     char* const start = RoomFor(line.size());
@@ -93,11 +99,19 @@ void LineList::Written(char* start, const char* end) {
         return;
     }
     lines_.emplace_back(start, size);
+    Measure(lines_.back());
     next_ += size;
     roomInLastBlock_ -= size;
 }
 
+// A line of no more bytes than the longest has characters cannot be longer, so most lines are
+// not looked into.
+void LineList::Measure(std::string_view line) {
+    if (line.size() > longest_) longest_ = std::max(longest_, Characters(line));
+}
+
 void LineList::Append(LineList&& later) {
+    longest_ = std::max(longest_, later.longest_);
     lines_.insert(lines_.end(), later.lines_.begin(), later.lines_.end());
     std::ranges::move(later.blocks_, std::back_inserter(blocks_));
     // A text longer than a block keeps its characters where they are when moved.

@@ -35,6 +35,9 @@ class LineList {
     std::size_t size() const { return lines_.size(); }
     bool empty() const { return lines_.empty(); }
     std::string_view operator[](std::size_t index) const { return lines_[index]; }
+    // The characters of the longest line, UTF-8 continuation bytes not counted; kept as lines
+    // come, by the threads that gather them, so that showing a list need not look at each.
+    std::size_t LongestLine() const { return longest_; }
     auto begin() const { return lines_.begin(); }
     auto end() const { return lines_.end(); }
 
@@ -46,6 +49,7 @@ class LineList {
     // Where a line of at most bytes can be written: the last block, a new one, or building_.
     char* RoomFor(std::size_t bytes);
     void Written(char* start, const char* end);
+    void Measure(std::string_view line);
 
     struct GiveBack {
         void operator()(char* block) const;
@@ -58,7 +62,8 @@ class LineList {
     char* next_ = nullptr;
     std::size_t roomInLastBlock_ = 0;
     std::size_t asked_ = 0;  // the room asked for the line being written
-    std::string building_;   // a line that might not fit in a block is written here
+    std::size_t longest_ = 0;
+    std::string building_;  // a line that might not fit in a block is written here
 };
 
 }  // namespace brevano

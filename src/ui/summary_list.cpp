@@ -12,20 +12,6 @@ namespace {
 // Lists are at least this wide, so that long lines scroll sideways.
 constexpr int kItemWidth = 1600;
 
-qsizetype Characters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-// In characters; a line of no more bytes than the longest so far cannot be longer, so most
-// lines are not looked into.
-qsizetype LongestLine(const LineList& lines) {
-    qsizetype longest = 0;
-    for (const std::string_view line : lines) {
-        if (static_cast<qsizetype>(line.size()) > longest) longest = std::max(longest, Characters(line));
-    }
-    return longest;
-}
-
 }  // namespace
 
 QFont SummaryLineFont() { return QFont(QStringLiteral("Courier New"), 12); }
@@ -36,7 +22,8 @@ void SummaryLines::Reset(LineList lines, bool sorted) {
     if (sorted) lines_.SortWithoutRegardToCase();
     // Wide enough for the longest line, and never narrower than the list's usual width.
     const QFontMetrics metrics(SummaryLineFont());
-    const qsizetype width = std::max<qsizetype>(kItemWidth, LongestLine(lines_) * metrics.horizontalAdvance(u'M') + 8);
+    const qsizetype width = std::max<qsizetype>(
+        kItemWidth, static_cast<qsizetype>(lines_.LongestLine()) * metrics.horizontalAdvance(u'M') + 8);
     itemSize_ = QSize(static_cast<int>(width), metrics.height() + 2);
     endResetModel();
 }

@@ -74,6 +74,28 @@ TEST(LineList, AnAppendedListsLinesFollowAndOutliveIt) {
     EXPECT_EQ(Texts(first), expected);
 }
 
+// The longest line in characters, whichever way its lines came: a line of fewer bytes but more
+// characters than an earlier one, one written in place, one longer than a block, one appended
+// from a list gathered apart.
+TEST(LineList, LongestLineCountsCharactersNotBytes) {
+    std::string euros;
+    for (int i = 0; i < 40; ++i) euros += "\xE2\x82\xAC";  // €: 120 bytes, 40 characters
+    LineList lines;
+    EXPECT_EQ(lines.LongestLine(), 0u);
+    lines.Add(euros);
+    EXPECT_EQ(lines.LongestLine(), 40u);
+    lines.Add(std::string(41, 'a'));  // fewer bytes, more characters
+    EXPECT_EQ(lines.LongestLine(), 41u);
+    lines.AddWritten(2 * euros.size(), [&](char* out) { return std::ranges::copy(euros + euros, out).out; });
+    EXPECT_EQ(lines.LongestLine(), 80u);
+    LineList later{"b", std::string(kBlock + 2, 'L')};
+    EXPECT_EQ(later.LongestLine(), kBlock + 2);
+    lines.Append(std::move(later));
+    EXPECT_EQ(lines.LongestLine(), kBlock + 2);
+    lines.SortWithoutRegardToCase();
+    EXPECT_EQ(lines.LongestLine(), kBlock + 2);
+}
+
 TEST(LineList, SortingOrdersTheLinesAndKeepsTheirTexts) {
     LineList lines = {"rossi", "Bianchi", "ROSSI", "", "bianchi anna"};
     lines.SortWithoutRegardToCase();

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brevano {
 
@@ -20,8 +21,14 @@ class StoredTextFilter {
     bool FoundIn(std::string_view stored) const;
 
   private:
+    // Whether the filter is held by stored from byte at on.
+    bool HeldAt(std::string_view stored, std::size_t at) const;
+
     // Nothing when a character has no byte of the code page: no stored field can hold it.
     std::optional<std::string> lowered_;
+    // For each byte of the filter, what to set in a stored byte before comparing: 0x20 where
+    // the filter has a to z, so that the capital matches too.
+    std::vector<unsigned char> folds_;
 };
 
 }  // namespace brevano

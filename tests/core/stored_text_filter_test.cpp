@@ -55,7 +55,9 @@ TEST(StoredTextFilter, Cases) {
 }
 
 // Random fields and filters over the bytes where folding and decoding could part ways: both
-// cases of a letter, accented letters in both cases, the euro sign, an undefined byte, a blank.
+// cases of a letter, accented letters in both cases (È and è differ by the bit that folds A to
+// Z), the euro sign, an undefined byte, a blank; fields of up to 40 bytes, so that matches lie
+// in every place of a run of eight looked at at once and in the bytes after the last run.
 TEST(StoredTextFilter, AgreesWithDecodingTheField) {
     const std::string alphabet = "AaRr \xC8\xE8\x80\x81\xC0\xE0";
     std::mt19937 random(20261215);
@@ -66,7 +68,7 @@ TEST(StoredTextFilter, AgreesWithDecodingTheField) {
     };
     int found = 0;
     for (int round = 0; round < 20000; ++round) {
-        const std::string stored = pick(random() % 12);
+        const std::string stored = pick(random() % 41);
         const std::string typed = Windows1252ToUtf8(pick(1 + random() % 3));
         const bool expected = DecodedHolds(stored, typed);
         found += expected;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ui/qt_text.h"
+#include "ui/summary_line_delegate.h"
 
 namespace brevano {
 namespace {
@@ -56,6 +57,7 @@ QVariant SummaryLines::data(const QModelIndex& index, int role) const {
 
 SummaryList::SummaryList(QWidget* parent) : QListView(parent), model_(this) {
     setModel(&model_);
+    setItemDelegate(new SummaryLineDelegate(this));
     setFont(SummaryLineFont());
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::SingleSelection);

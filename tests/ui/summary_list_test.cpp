@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QImage>
+#include <QStyledItemDelegate>
 
 namespace brevano {
 namespace {
@@ -72,6 +74,28 @@ TEST(SummaryLines, ItemsAreAsWideAsTheLongestLineInCharacters) {
     EXPECT_EQ(itemWidth(), 400 * advance + 8);
     model.Reset({"b", letters + std::string(100, 'x')}, false);
     EXPECT_EQ(itemWidth(), 400 * advance + 8);
+}
+
+// A list paints its lines as the style's own item painting does, pixel for pixel: plain and
+// accented letters, the euro sign, a blank line, a selected line with its colours, and a line
+// with a character the list's font lacks, left to the style to find another font for.
+TEST(SummaryList, PaintsItsLinesAsTheStyleDoes) {
+    SummaryList list;
+    list.resize(500, 200);
+    list.SetLines({"ROSSI MARIO            Data nascita: 01/02/1970", "Citt\xC3\xA0 d'Is\xC3\xA8 \xE2\x82\xAC 12,50",
+                   "", "selezionata", "\xE4\xB8\xAD \xE6\x96\x87"},
+                  false);
+    list.Select(3);
+    list.show();
+    const QImage painted = list.grab().toImage();
+    list.setItemDelegate(new QStyledItemDelegate(&list));
+    const QImage byStyle = list.grab().toImage();
+    ASSERT_EQ(painted.size(), byStyle.size());
+    int differing = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) differing += painted.pixel(x, y) != byStyle.pixel(x, y);
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

@@ -21,16 +21,25 @@ void AppendOneLine(std::string_view utf8, std::string& out);
 // Where the run of printable ASCII bytes from p ends: at a control byte (a line break among
 // them) or one beyond ASCII. Eight bytes at a time: a byte below 0x20 borrows when 0x20 is
 // taken from it, one of 0x80 or more has its high bit; the lowest flagged byte is always a
-// true one.
+// true one. Fewer than eight bytes left after eight or more are looked at as the last eight,
+// those before them already known to be plain.
 inline const char* PlainAsciiEnd(const char* p, const char* end) {
     constexpr std::uint64_t kOnes = 0x0101010101010101;
     constexpr std::uint64_t kHighBits = 0x80 * kOnes;
     if constexpr (std::endian::native == std::endian::little) {
-        for (; end - p >= 8; p += 8) {
+        const auto firstFlagged = [](const char* from) -> const char* {
             std::uint64_t word = 0;
-            std::memcpy(&word, p, sizeof word);
-            if (const std::uint64_t flagged = ((word - 0x20 * kOnes) | word) & kHighBits; flagged != 0)
-                return p + std::countr_zero(flagged) / 8;
+            std::memcpy(&word, from, sizeof word);
+            const std::uint64_t flagged = ((word - 0x20 * kOnes) | word) & kHighBits;
+            return flagged == 0 ? nullptr : from + std::countr_zero(flagged) / 8;
+        };
+        if (end - p >= 8) {
+            for (; end - p >= 8; p += 8) {
+                if (const char* flagged = firstFlagged(p)) return flagged;
+            }
+            if (p == end) return end;
+            const char* flagged = firstFlagged(end - 8);
+            return flagged ? flagged : end;
         }
     }
     while (p < end && static_cast<unsigned char>(*p) >= 0x20 && static_cast<unsigned char>(*p) < 0x80) ++p;

@@ -61,7 +61,7 @@ TEST(OneLine, AFieldColumnIsTheTrimmedTextOnOneLineCutOrPaddedToItsWidth) {
 TEST(OneLine, AFieldOnOneLineMatchesTheDecodedTextOnOneLineWhereverItsSpecialBytesFall) {
     const std::string specials[] = {"\r", "\n", "\r\n", "\n\r", "\xE0", "\x80\xE8", "\t", "\x1F", "\x7F"};
     for (const std::string& special : specials) {
-        for (std::size_t at = 1; at < 22; ++at) {
+        for (std::size_t at = 1; at <= 26; ++at) {
             std::string text = "abcdefghijklmnopqrstuvwxyz";
             text.insert(at, special);
             std::string stored = static_cast<char>(text.size()) + text;

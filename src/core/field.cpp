@@ -21,12 +21,6 @@ std::string EncodeField(std::string_view utf8Text, std::size_t capacity) {
     return field;
 }
 
-std::string_view StoredBytes(std::span<const char> field) {
-    const std::size_t capacity = field.size() - 1;
-    const std::size_t length = std::min<std::size_t>(static_cast<unsigned char>(field[0]), capacity);
-    return {field.data() + 1, length};
-}
-
 void AppendDecodedField(std::span<const char> field, std::string& out) {
     AppendWindows1252AsUtf8(TrimBlanks(StoredBytes(field)), out);
 }

@@ -225,13 +225,4 @@ std::string LowerAZ(std::string_view text) {
     return lowered;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && isBlank(text[begin])) ++begin;
-    while (end > begin && isBlank(text[end - 1])) --end;
-    return text.substr(begin, end - begin);
-}
-
 }  // namespace brevano

@@ -39,8 +39,16 @@ std::string_view Utf8OfWindows1252(char byte);
 void AppendWindows1252AsUtf8(std::string_view bytes, std::string& out);
 
 // Removes characters of code 32 or below from both ends. Works on UTF-8 and on
-// Windows-1252 alike, since those codes are single ASCII bytes in both.
-std::string_view TrimBlanks(std::string_view text);
+// Windows-1252 alike, since those codes are single ASCII bytes in both. Inline: the lists
+// trim every field of every line.
+inline std::string_view TrimBlanks(std::string_view text) {
+    const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && isBlank(text[begin])) ++begin;
+    while (end > begin && isBlank(text[end - 1])) --end;
+    return text.substr(begin, end - begin);
+}
 
 // The case folding the searches share: only the letters A to Z change case, every other byte
 // stands as it is. The same on UTF-8 and on Windows-1252, where those letters are single bytes.

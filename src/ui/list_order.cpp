@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -73,46 +74,65 @@ int CompareHeads(const SortKey& a, const SortKey& b) {
     return 0;
 }
 
-// Long lists are sorted in two halves at once, on two processor cores, then merged.
+// Long lists are sorted in two halves at once, on two processor cores, and merged from both
+// ends at once: the first half of the order from the fronts, the second from the backs.
 constexpr std::size_t kSortedInHalves = 20'000;
 
-template <typename Less>
-void SortInHalvesAtOnce(std::span<SortKey> keys, const Less& less) {
-    const std::span<SortKey> first = keys.first(keys.size() / 2);
-    const std::span<SortKey> second = keys.subspan(first.size());
+// Runs first on a second thread and second on this one, both ended on return; one after the
+// other when no second thread can be had.
+template <typename First, typename Second>
+void AtOnce(const First& first, const Second& second) {
     std::optional<std::jthread> helper;
     try {
-        helper.emplace([&] { std::ranges::sort(first, less); });
+        helper.emplace(first);
     } catch (const std::system_error&) {
-        std::ranges::sort(first, less);  // no second thread to be had: one after the other
+        first();
     }
-    std::ranges::sort(second, less);
+    second();
 }
 
 }  // namespace
 
 void SortWithoutRegardToCase(std::vector<std::string_view>& lines) {
-    std::vector<SortKey> keys(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) keys[i] = KeyOf(lines[i], static_cast<std::uint32_t>(i));
+    const std::size_t count = lines.size();
+    const auto keys = std::make_unique_for_overwrite<SortKey[]>(count);
     const auto less = [&](const SortKey& a, const SortKey& b) {
         if (const int heads = CompareHeads(a, b); heads != 0) return heads < 0;
         if (const int tails = CompareTails(lines[a.index], lines[b.index]); tails != 0) return tails < 0;
         return a.index < b.index;
     };
-    std::vector<std::string_view> sorted;
-    sorted.reserve(lines.size());
-    const auto place = [&](const SortKey& key) { sorted.push_back(lines[key.index]); };
-    if (keys.size() < kSortedInHalves) {
-        std::ranges::sort(keys, less);
-        std::ranges::for_each(keys, place);
+    const auto sortPart = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i) keys[i] = KeyOf(lines[i], static_cast<std::uint32_t>(i));
+        std::sort(keys.get() + from, keys.get() + to, less);
+    };
+    std::vector<std::string_view> sorted(count);
+    if (count < kSortedInHalves) {
+        sortPart(0, count);
+        for (std::size_t i = 0; i < count; ++i) sorted[i] = lines[keys[i].index];
     } else {
-        SortInHalvesAtOnce(keys, less);
-        const auto middle = keys.begin() + static_cast<std::ptrdiff_t>(keys.size() / 2);
-        auto a = keys.begin();
-        auto b = middle;
-        while (a != middle && b != keys.end()) place(less(*b, *a) ? *b++ : *a++);
-        std::for_each(a, middle, place);
-        std::for_each(b, keys.end(), place);
+        const std::size_t middle = count / 2;
+        AtOnce([&] { sortPart(0, middle); }, [&] { sortPart(middle, count); });
+        const SortKey* const first = keys.get();
+        const SortKey* const second = keys.get() + middle;
+        const SortKey* const end = keys.get() + count;
+        // less never ties, the index settling equal lines: each end knows which line comes next.
+        const auto fromFronts = [&] {
+            const SortKey* a = first;
+            const SortKey* b = second;
+            for (std::size_t out = 0; out < middle; ++out) {
+                const bool takeSecond = a == second || (b != end && less(*b, *a));
+                sorted[out] = lines[(takeSecond ? *b++ : *a++).index];
+            }
+        };
+        const auto fromBacks = [&] {
+            const SortKey* a = second;
+            const SortKey* b = end;
+            for (std::size_t out = count; out-- > middle;) {
+                const bool takeSecond = b != second && (a == first || !less(b[-1], a[-1]));
+                sorted[out] = lines[(takeSecond ? *--b : *--a).index];
+            }
+        };
+        AtOnce(fromFronts, fromBacks);
     }
     lines = std::move(sorted);
 }

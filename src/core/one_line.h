@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/eight_bytes.h"
 #include "core/field.h"
 #include "core/text_codec.h"
 
@@ -24,13 +25,10 @@ void AppendOneLine(std::string_view utf8, std::string& out);
 // true one. Fewer than eight bytes left after eight or more are looked at as the last eight,
 // those before them already known to be plain.
 inline const char* PlainAsciiEnd(const char* p, const char* end) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x80 * kOnes;
     if constexpr (std::endian::native == std::endian::little) {
         const auto firstFlagged = [](const char* from) -> const char* {
-            std::uint64_t word = 0;
-            std::memcpy(&word, from, sizeof word);
-            const std::uint64_t flagged = ((word - 0x20 * kOnes) | word) & kHighBits;
+            const std::uint64_t word = EightBytesAt(from);
+            const std::uint64_t flagged = ((word - 0x20 * kEachByte) | word) & kHighBits;
             return flagged == 0 ? nullptr : from + std::countr_zero(flagged) / 8;
         };
         if (end - p >= 8) {

@@ -2,23 +2,17 @@
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 
+#include "core/eight_bytes.h"
 #include "core/text_codec.h"
 
 namespace brevano {
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101;
-constexpr std::uint64_t kLow7 = 0x7F * kOnes;
-
 // The high bit of each byte of word that is zero, and of no other.
-std::uint64_t ZeroBytes(std::uint64_t word) { return ~(((word & kLow7) + kLow7) | word) & ~kLow7; }
-
-std::uint64_t EightBytes(const char* p) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, sizeof word);
-    return word;
+std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t kLow7 = ~kHighBits;
+    return ~(((word & kLow7) + kLow7) | word) & kHighBits;
 }
 
 }  // namespace
@@ -48,13 +42,13 @@ bool StoredTextFilter::FoundIn(std::string_view stored) const {
         // Eight starts at once, those whose first two bytes match flagged; the second byte of the
         // last start read lies within the field, as every start's whole filter does.
         const std::size_t second = part.size() > 1 ? 1 : 0;
-        const std::uint64_t fold0 = kOnes * folds_[0];
-        const std::uint64_t want0 = kOnes * static_cast<unsigned char>(part[0]);
-        const std::uint64_t fold1 = kOnes * folds_[second];
-        const std::uint64_t want1 = kOnes * static_cast<unsigned char>(part[second]);
+        const std::uint64_t fold0 = kEachByte * folds_[0];
+        const std::uint64_t want0 = kEachByte * static_cast<unsigned char>(part[0]);
+        const std::uint64_t fold1 = kEachByte * folds_[second];
+        const std::uint64_t want1 = kEachByte * static_cast<unsigned char>(part[second]);
         for (; at + 8 <= lastStart + 1; at += 8) {
-            std::uint64_t starts = ZeroBytes(((EightBytes(stored.data() + at) | fold0) ^ want0) |
-                                             ((EightBytes(stored.data() + at + second) | fold1) ^ want1));
+            std::uint64_t starts = ZeroBytes(((EightBytesAt(stored.data() + at) | fold0) ^ want0) |
+                                             ((EightBytesAt(stored.data() + at + second) | fold1) ^ want1));
             for (; starts != 0; starts &= starts - 1) {
                 if (HeldAt(stored, at + static_cast<std::size_t>(std::countr_zero(starts)) / 8)) return true;
             }

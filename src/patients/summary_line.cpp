@@ -4,6 +4,7 @@
 
 #include "core/line_columns.h"
 #include "core/one_line.h"
+#include "core/text_codec.h"
 #include "patients/record_search.h"
 #include "ui/line_list.h"
 
@@ -21,8 +22,6 @@ constexpr std::array<LinePiece<PatientField>, 8> kColumns = {{
     {"  ", {}, 0},
 }};
 
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
 // The notes, or the pending questions, close the line whole.
 PatientField LastPiece(CardLineKind kind) {
     return kind == CardLineKind::Summary ? PatientField::Note : PatientField::Questioni;
@@ -34,7 +33,7 @@ std::string PaddedColumn(std::string_view utf8, std::size_t width) {
     std::string column;
     std::size_t characters = 0;
     for (const char c : OneLine(utf8)) {
-        if (!IsContinuationByte(c) && characters++ == width) break;
+        if (!IsUtf8ContinuationByte(c) && characters++ == width) break;
         column += c;
     }
     column.append(width - std::min(width, characters), ' ');

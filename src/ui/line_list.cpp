@@ -6,6 +6,7 @@
 #include <iterator>
 #include <mutex>
 
+#include "core/text_codec.h"
 #include "ui/list_order.h"
 
 namespace brevano {
@@ -46,7 +47,7 @@ SpareBlocks& Spare() {
 
 std::size_t Characters(std::string_view utf8) {
     return static_cast<std::size_t>(
-        std::ranges::count_if(utf8, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        std::ranges::count_if(utf8, [](char c) { return !IsUtf8ContinuationByte(c); }));
 }
 
 }  // namespace

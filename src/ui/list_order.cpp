@@ -8,9 +8,11 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <thread>
-#include <string_view>
+
+#include "core/eight_bytes.h"
 
 namespace brevano {
 namespace {
@@ -30,11 +32,9 @@ unsigned char Folded(char c) {
 
 // Eight bytes at once: each of a to z loses 0x20, every other byte stays.
 std::uint64_t FoldedWord(std::uint64_t bytes) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x80 * kOnes;
     const std::uint64_t low = bytes & ~kHighBits;
-    const std::uint64_t fromA = low + (0x80 - 'a') * kOnes;      // high bit: at least 'a'
-    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kOnes;  // high bit: beyond 'z'
+    const std::uint64_t fromA = low + (0x80 - 'a') * kEachByte;      // high bit: at least 'a'
+    const std::uint64_t pastZ = low + (0x80 - 'z' - 1) * kEachByte;  // high bit: beyond 'z'
     const std::uint64_t lower = fromA & ~pastZ & ~bytes & kHighBits;
     return bytes - (lower >> 2);
 }
@@ -45,8 +45,7 @@ SortKey KeyOf(std::string_view line, std::uint32_t index) {
     if (!line.empty()) std::memcpy(head.data(), line.data(), std::min(line.size(), kHeadBytes));
     SortKey key{{}, index};
     for (std::size_t word = 0; word < key.head.size(); ++word) {
-        std::uint64_t bytes = 0;
-        std::memcpy(&bytes, head.data() + word * 8, sizeof bytes);
+        const std::uint64_t bytes = EightBytesAt(head.data() + word * 8);
         // The first byte most significant, as the comparison reads it.
         key.head[word] = FoldedWord(std::endian::native == std::endian::little ? __builtin_bswap64(bytes) : bytes);
     }

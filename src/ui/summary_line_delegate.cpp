@@ -29,7 +29,7 @@ void SummaryLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     const QWidget* widget = item.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const QString text = std::exchange(item.text, QString());
+    item.text.clear();  // the style draws the item, the glyphs below are its text
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
     if (indexes.isEmpty()) return;
 

@@ -6,3 +6,9 @@ if(TARGET brevano_ui)
     certificate_lists_bench.cpp start_bench.cpp)
   target_link_libraries(brevano_bench PRIVATE brevano_ui)
 endif()
+
+# The backup benchmarks open the backup window.
+if(TARGET brevano_ui AND TARGET brevano_backup)
+  target_sources(brevano_bench PRIVATE backup_bench.cpp)
+  target_link_libraries(brevano_bench PRIVATE brevano_backup)
+endif()

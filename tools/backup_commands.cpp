@@ -8,6 +8,7 @@
 #include "backup/backup.h"
 #include "backup/backup_rotation.h"
 #include "backup/backup_settings.h"
+#include "backup/verified_copies.h"
 #include "commands.h"
 #include "core/utf8_path.h"
 
@@ -45,6 +46,7 @@ int Backup(Paths paths, std::ostream& out, std::ostream& err) {
             << "Talmiro.ini\n";
     }
     if (intoFolder) {
+        VerifiedCopies(paths[1]).RememberVerified(target);
         for (const auto& removed : RotateBackups(paths[1], ReadBackupSettings(programFolder).copiesToKeep)) {
             out << "removed older copy: " << PathToUtf8(removed) << '\n';
         }

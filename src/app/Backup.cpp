@@ -15,6 +15,7 @@
 #include "app/backup_texts.h"
 #include "backup/backup.h"
 #include "backup/backup_settings.h"
+#include "backup/verified_copies.h"
 #include "core/utf8_path.h"
 #include "ui/window_look.h"
 
@@ -26,6 +27,8 @@ constexpr int kMaxCopies = 999;
 constexpr int kMaxDays = 365;
 
 QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+QString CopyState(bool sound) { return sound ? QStringLiteral("verificata") : QStringLiteral("danneggiata"); }
 
 QString NativePath(const std::filesystem::path& path) {
     return QDir::toNativeSeparators(QString::fromStdString(PathToUtf8(path)));
@@ -121,7 +124,7 @@ void TfrmBackup::done(int result) {
 
 void TfrmBackup::SaveSettings() {
     BackupSettings settings = ReadBackupSettings(host_.ProgramFolder());
-    const std::filesystem::path chosen = PathFromUtf8(QDir::fromNativeSeparators(txtCartella_->text()).toStdString());
+    const std::filesystem::path chosen = ChosenFolder();
     // The default stays the default, so the program folder can move with it.
     const BackupSettings defaults;
     settings.folder = chosen == BackupFolder(host_.ProgramFolder(), defaults) ? std::string() : PathToUtf8(chosen);
@@ -130,14 +133,19 @@ void TfrmBackup::SaveSettings() {
     WriteBackupSettings(host_.ProgramFolder(), settings);
 }
 
+std::filesystem::path TfrmBackup::ChosenFolder() const {
+    return PathFromUtf8(QDir::fromNativeSeparators(txtCartella_->text()).toStdString());
+}
+
+// A copy read whole before, and unchanged since, shows what that reading found.
 void TfrmBackup::FillCopies() {
     lstCopie_->clear();
-    copies_ = ListBackupCopies(PathFromUtf8(QDir::fromNativeSeparators(txtCartella_->text()).toStdString()));
+    const std::filesystem::path folder = ChosenFolder();
+    copies_ = ListBackupCopies(folder);
+    VerifiedCopies known(folder);
     for (const BackupCopy& copy : copies_) {
-        const bool sound = static_cast<bool>(VerifyBackup(copy.file));
         lstCopie_->addTopLevelItem(new QTreeWidgetItem(
-            {Text(FormatCopyMoment(copy.moment)), Text(FormatBytes(copy.bytes)),
-             sound ? QStringLiteral("verificata") : QStringLiteral("danneggiata")}));
+            {Text(FormatCopyMoment(copy.moment)), Text(FormatBytes(copy.bytes)), CopyState(known.Verifies(copy.file))}));
     }
 }
 
@@ -169,7 +177,7 @@ void TfrmBackup::btnCartellaClick() {
 
 void TfrmBackup::btnCreaClick() {
     const std::filesystem::path programFolder = host_.ProgramFolder();
-    const std::filesystem::path folder = PathFromUtf8(QDir::fromNativeSeparators(txtCartella_->text()).toStdString());
+    const std::filesystem::path folder = ChosenFolder();
     SaveSettings();
     if (folder == BackupFolder(programFolder, BackupSettings{})) {
         std::error_code ignored;
@@ -188,6 +196,7 @@ void TfrmBackup::btnCreaClick() {
         return;
     }
     RecordVerifiedBackup(programFolder, now);
+    VerifiedCopies(folder).RememberVerified(target);
     RotateBackups(folder, spnCopie_->value());
     lblRisultato_->setText(Text(CreatedCopyLine(PathToUtf8(target.filename()), made->zipBytes, made->manifest.files.size())));
     FillCopies();
@@ -196,7 +205,9 @@ void TfrmBackup::btnCreaClick() {
 void TfrmBackup::btnVerificaClick() {
     const BackupCopy* copy = SelectedCopy();
     if (!copy) return;
-    const BackupResult<BackupSummary> verified = VerifyBackup(copy->file);
+    // Read whole whatever is remembered: damage that kept the copy's size and time shows here.
+    const BackupResult<BackupSummary> verified = VerifiedCopies(ChosenFolder()).Verify(copy->file);
+    lstCopie_->currentItem()->setText(2, CopyState(static_cast<bool>(verified)));
     if (!verified) {
         host_.ShowError(this, Text(BackupFailureMessage("la copia non supera la verifica.", verified.failure())));
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <vector>
 
 #include "backup/backup_rotation.h"
@@ -35,6 +36,7 @@ private:
     void btnVerificaClick();
     void btnRipristinaClick();
 
+    std::filesystem::path ChosenFolder() const;
     void SaveSettings();
     void FillCopies();
     const BackupCopy* SelectedCopy();

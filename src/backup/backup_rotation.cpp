@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "backup/backup.h"
+#include "backup/verified_copies.h"
 #include "core/utf8_path.h"
 
 namespace brevano {
@@ -22,10 +22,11 @@ std::vector<BackupCopy> ListBackupCopies(const std::filesystem::path& folder) {
 
 std::vector<std::filesystem::path> RotateBackups(const std::filesystem::path& folder, int keep) {
     const std::vector<BackupCopy> copies = ListBackupCopies(folder);
+    VerifiedCopies known(folder);
     int verified = 0;
     std::size_t oldestKept = 0;
     for (; oldestKept < copies.size() && verified < keep; ++oldestKept) {
-        if (VerifyBackup(copies[oldestKept].file)) ++verified;
+        if (known.Verifies(copies[oldestKept].file)) ++verified;
     }
     std::vector<std::filesystem::path> removed;
     if (verified < keep) return removed;

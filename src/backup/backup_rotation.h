@@ -18,8 +18,9 @@ struct BackupCopy {
 // The copies named as CreateBackup's callers name them, newest first.
 std::vector<BackupCopy> ListBackupCopies(const std::filesystem::path& folder);
 
-// Keeps the keep newest copies that verify, and every copy newer than the oldest of them;
-// removes the older ones. Nothing is removed unless keep copies verify. Returns what was removed.
+// Keeps the keep newest copies that verify (as remembered beside them: VerifiedCopies), and
+// every copy newer than the oldest of them; removes the older ones. Nothing is removed unless
+// keep copies verify. Returns what was removed.
 std::vector<std::filesystem::path> RotateBackups(const std::filesystem::path& folder, int keep);
 
 }  // namespace brevano

@@ -1,9 +1,13 @@
-// SHA-256 of a stream of bytes, as lowercase hex.
+// SHA-256 of a stream of bytes, as lowercase hex. OpenSSL's, which uses the processor's SHA
+// instructions where it has them: a copy hashes every byte twice (written, then read back),
+// and a portable implementation made that the larger part of a backup's time.
 #pragma once
 
-#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct evp_md_ctx_st;
 
 namespace brevano {
 
@@ -15,7 +19,10 @@ public:
     std::string HexDigest();
 
 private:
-    alignas(64) std::array<unsigned char, 128> state_;  // holds crypto_hash_sha256_state
+    struct Free {
+        void operator()(evp_md_ctx_st* context) const;
+    };
+    std::unique_ptr<evp_md_ctx_st, Free> context_;
 };
 
 std::string Sha256Hex(std::string_view bytes);

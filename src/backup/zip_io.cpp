@@ -149,8 +149,8 @@ ZipArchive CreateZip(FileReplacer& output, std::string& reason) {
     return OpenOver(new ZipOutput(output), ZIP_CREATE | ZIP_TRUNCATE, reason);
 }
 
-ZipArchive OpenZip(const std::filesystem::path& file, std::string& reason) {
-    return OpenOver(new ZipInput(file), ZIP_RDONLY | ZIP_CHECKCONS, reason);
+ZipArchive OpenZip(const std::filesystem::path& file, std::string& reason, ZipOpening opening) {
+    return OpenOver(new ZipInput(file), ZIP_RDONLY | (opening == ZipOpening::Checked ? ZIP_CHECKCONS : 0), reason);
 }
 
 }  // namespace brevano

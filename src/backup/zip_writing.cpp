@@ -1,11 +1,13 @@
 #include "backup/zip_writing.h"
 
 #include <cerrno>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <system_error>
 
+#include "backup/archive_blocks.h"
 #include "backup/sha256.h"
 #include "backup/zip_io.h"
 #include "core/record_file.h"
@@ -29,14 +31,19 @@ struct WriteState {
     }
 };
 
-// The bytes of one entry as libzip asks for them: streamed from a file, or taken whole at
-// opening (an archive under its lock, the manifest once everything else is written).
+// The bytes of one entry as libzip asks for them: streamed from a file (an archive block by
+// block under its lock), or the manifest, taken whole once everything else is written.
 class EntrySource {
 public:
     using Snapshot = std::function<std::optional<std::string>()>;
 
-    EntrySource(WriteState& state, std::string name, std::filesystem::path file, Snapshot snapshot)
-        : state_(state), name_(std::move(name)), path_(std::move(file)), snapshot_(std::move(snapshot)) {
+    EntrySource(WriteState& state, std::string name, std::filesystem::path file,
+                std::optional<std::size_t> recordSize, Snapshot snapshot = {})
+        : state_(state),
+          name_(std::move(name)),
+          path_(std::move(file)),
+          recordSize_(recordSize),
+          snapshot_(std::move(snapshot)) {
         zip_error_init(&error_);
     }
     ~EntrySource() { zip_error_fini(&error_); }
@@ -78,6 +85,17 @@ private:
             size_ = bytes_.size();
             return 0;
         }
+        if (recordSize_) {
+            BackupResult<ArchiveBlocks> blocks = ArchiveBlocks::Open(path_, *recordSize_);
+            if (!blocks) {
+                state_.Fail(blocks.failure());
+                return Fail();
+            }
+            blocks_.emplace(*std::move(blocks));
+            block_ = {};
+            size_ = blocks_->Size();
+            return 0;
+        }
         file_ = NativeFile::Open(path_, NativeFile::Mode::ReadExisting);
         const std::optional<std::uint64_t> size = file_ ? file_->Size() : std::nullopt;
         if (!size) return Fail(BackupProblem::ReadFailed);
@@ -86,8 +104,20 @@ private:
     }
 
     zip_int64_t Read(char* data, zip_uint64_t length) {
-        const std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset_));
-        if (file_) {
+        std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(length, size_ - offset_));
+        if (blocks_) {
+            if (block_.empty() && count > 0) {
+                BackupResult<std::string_view> next = blocks_->Next();
+                if (!next) {
+                    state_.Fail(next.failure());
+                    return Fail();
+                }
+                block_ = *next;
+            }
+            count = std::min(count, block_.size());
+            std::memcpy(data, block_.data(), count);
+            block_.remove_prefix(count);
+        } else if (file_) {
             if (!file_->ReadAt(offset_, {data, count})) return Fail(BackupProblem::ReadFailed);
         } else {
             bytes_.copy(data, count, static_cast<std::size_t>(offset_));
@@ -100,7 +130,9 @@ private:
     zip_int64_t Close() {
         open_ = false;
         file_.reset();
-        bytes_ = {};
+        blocks_.reset();
+        block_ = {};
+        std::string().swap(bytes_);
         result_ = ManifestFile{name_, offset_, hash_->HexDigest()};
         ++state_.done;
         return 0;
@@ -130,8 +162,11 @@ private:
     WriteState& state_;
     std::string name_;
     std::filesystem::path path_;
+    std::optional<std::size_t> recordSize_;  // of a shared archive
     Snapshot snapshot_;
     std::optional<NativeFile> file_;
+    std::optional<ArchiveBlocks> blocks_;
+    std::string_view block_;  // what of the last block libzip has not taken yet
     std::string bytes_;
     std::uint64_t size_ = 0;
     std::uint64_t offset_ = 0;
@@ -140,26 +175,6 @@ private:
     std::optional<ManifestFile> result_;
     zip_error_t error_;
 };
-
-// The whole archive file as it is between two saves of other stations.
-std::optional<std::string> ReadUnderSharedLock(const std::filesystem::path& path, WriteState& state) {
-    std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::ReadExisting);
-    if (!file) {
-        state.Fail({BackupProblem::ReadFailed, PathToUtf8(path), "cannot open"});
-        return std::nullopt;
-    }
-    if (!LockWithin(*file, NativeFile::LockKind::Shared)) {
-        state.Fail({BackupProblem::ArchiveLocked, PathToUtf8(path), {}});
-        return std::nullopt;
-    }
-    const std::optional<std::uint64_t> size = file->Size();
-    std::string bytes(size.value_or(0), '\0');
-    if (!size || !file->ReadAt(0, bytes)) {
-        state.Fail({BackupProblem::ReadFailed, PathToUtf8(path), "cannot read"});
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 bool AddEntry(zip_t* archive, EntrySource& entry, const std::string& name, WriteState& state) {
     zip_error_t error;
@@ -197,17 +212,17 @@ BackupResult<BackupManifest> WriteBackupZip(const std::filesystem::path& program
                 return BackupFailure{BackupProblem::WriteFailed, target, zip_strerror(archive.get())};
             continue;
         }
-        const std::filesystem::path path = programFolder / PathFromUtf8(item.name);
-        EntrySource::Snapshot snapshot;
-        if (item.sharedArchive) snapshot = [path, &state] { return ReadUnderSharedLock(path, state); };
-        entries.push_back(std::make_unique<EntrySource>(state, item.name, path, std::move(snapshot)));
+        const std::optional<std::size_t> recordSize =
+            item.sharedArchive ? SharedArchiveRecordSize(item.name) : std::nullopt;
+        entries.push_back(
+            std::make_unique<EntrySource>(state, item.name, programFolder / PathFromUtf8(item.name), recordSize));
         if (!AddEntry(archive.get(), *entries.back(), item.name, state)) return *state.failure;
     }
     state.total = entries.size() + 1;  // and the manifest
 
     // Written last, from what the other entries really held.
     BackupManifest& manifest = heading;
-    EntrySource manifestEntry(state, std::string(kManifestEntryName), {}, [&]() -> std::optional<std::string> {
+    EntrySource manifestEntry(state, std::string(kManifestEntryName), {}, std::nullopt, [&]() -> std::optional<std::string> {
         for (const auto& entry : entries) {
             if (!entry->Done()) {
                 state.Fail({BackupProblem::WriteFailed, target, "entries written out of order"});

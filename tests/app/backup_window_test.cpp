@@ -2,6 +2,8 @@
 // restore it; and the launcher's reminder of an old copy.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -136,6 +138,51 @@ TEST_F(BackupWindowTest, OlderCopiesBeyondTheNumberKeptGoAfterANewOneVerified) {
     EXPECT_EQ(List().topLevelItem(1)->text(0), "11/12/2026 18:00");
     window.close();
     EXPECT_EQ(ReadBackupSettings(program.path()).copiesToKeep, 2);
+}
+
+// The window lists what the copies were found to be when last read, and reads a copy whole
+// again on "Verifica".
+TEST_F(BackupWindowTest, OpeningShowsWhatTheCopiesWereFoundToBeAndVerificaReadsOneAgain) {
+    Click("btnCrea");
+    host.now = QDateTime(QDate(2026, 12, 16), QTime(8, 0));
+    Click("btnCrea");
+    const auto damageInPlace = [](const std::filesystem::path& copy, std::filesystem::file_time_type time) {
+        std::string bytes = test::ReadBytes(copy);
+        const std::size_t at = bytes.find("Documenti_Allegati/ecg.pdf") + 2000;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x5A);
+        test::WriteBytes(copy, bytes);
+        std::filesystem::last_write_time(copy, time);
+    };
+    const std::filesystem::path newer = copies / "Brevano_2026-12-16_08-00.zip";
+    const std::filesystem::path older = copies / "Brevano_2026-12-15_09-30.zip";
+    damageInPlace(newer, std::filesystem::last_write_time(newer));
+    damageInPlace(older, std::filesystem::last_write_time(older) + std::chrono::seconds(2));
+    window.close();
+
+    const auto states = [](TfrmBackup& shown) {
+        auto& list = Find<QTreeWidget>(shown, "lstCopie");
+        QStringList texts;
+        for (int row = 0; row < list.topLevelItemCount(); ++row) texts << list.topLevelItem(row)->text(2);
+        return texts;
+    };
+    TfrmBackup reopened(host);
+    test::ShowActive(reopened);
+    // The newer copy kept its size and time: it is taken as it was found; the older changed.
+    EXPECT_EQ(states(reopened), (QStringList{"verificata", "danneggiata"}));
+
+    auto& list = Find<QTreeWidget>(reopened, "lstCopie");
+    list.setCurrentItem(list.topLevelItem(0));
+    QTest::mouseClick(&Find<QPushButton>(reopened, "btnVerifica"), Qt::LeftButton);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.startsWith("Attenzione: la copia non supera la verifica.\n\nLa copia \""))
+        << host.messages[0].text.toStdString();
+    EXPECT_EQ(states(reopened), (QStringList{"danneggiata", "danneggiata"}));
+    reopened.close();
+
+    TfrmBackup again(host);
+    test::ShowActive(again);
+    EXPECT_EQ(states(again), (QStringList{"danneggiata", "danneggiata"}));
 }
 
 TEST(LauncherBackup, AnOldCopyShowsTheReminderWhichOpensTheBackupWindow) {

@@ -85,6 +85,7 @@ void BackupOfFullArchives(benchmark::State& state) {
 }
 
 // The same folder through Info-ZIP at the same compression level, and its test of the result.
+// Only the wall-clock time compares: their processor time is the child processes'.
 void ZipAndUnzipTest(benchmark::State& state) {
     const fs::path target = Scratch("zip") += ".zip";
     const std::string command = "cd '" + CertificatesAndPatients().string() + "' && zip -r -3 -q '" + target.string() +
@@ -132,8 +133,8 @@ void VerifyOneCopy(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BackupOfFullArchives)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(ZipAndUnzipTest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BackupOfFullArchives)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(ZipAndUnzipTest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BackupPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BackupWindowOpening)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(VerifyOneCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);

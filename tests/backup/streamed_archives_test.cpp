@@ -78,6 +78,15 @@ TEST(StreamedArchive, StationsSaveBetweenTwoBlocksAndTheCopyIsTheArchiveAsItWasW
     EXPECT_EQ(test::ReadBytes(program / "Pazienti.pro"), expected + Cards(7, 0, 3));
 }
 
+TEST(StreamedArchive, ACopyHoldsTheWholeRecordsWithoutThePartialTailOfAnInterruptedAppend) {
+    test::TempFolder program, copies;
+    const std::string cards = Cards(9, 0, 3);
+    test::WriteBytes(program / "Pazienti.pro", cards + std::string(100, 'x'));
+    const auto made = CreateBackup(program.path(), copies / "copy.zip", test::kMorning, test::kStation);
+    ASSERT_TRUE(made) << DescribeBackupFailure(made.failure());
+    EXPECT_TRUE(CopiedArchive(copies / "copy.zip", 0) == cards);
+}
+
 TEST(StreamedArchive, CopiesTakenWhileStationsAppendAreByteForByteTheArchivesBeginning) {
     test::TempFolder program, copies;
     const std::string before = Cards(9, 0, kCards);

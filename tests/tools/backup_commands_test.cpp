@@ -59,6 +59,9 @@ TEST(ArchiveToolBackup, AFolderAsTargetGetsADatedCopyAndKeepsTheChosenNumber) {
     const std::vector<BackupCopy> kept = ListBackupCopies(copies.path());
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[1].file.filename(), "Brevano_2026-01-02_08-00.zip");
+    // The new copy was read back as it was made: the window need not read it again.
+    const std::string remembered = test::ReadBytes(copies / "brevano-verifiche.json");
+    EXPECT_NE(remembered.find(Utf8(kept[0].file.filename())), std::string::npos) << remembered;
 }
 
 TEST(ArchiveToolBackup, EveryFailureSaysWhyAndExitsNonZero) {

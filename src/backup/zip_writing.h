@@ -1,5 +1,6 @@
-// Writes the data of a program folder as a zip: each file read once (the archives under their
-// shared lock), hashed while it is written, and the manifest of what was read as the last entry.
+// Writes the data of a program folder as a zip: each file read once (the archives block by block
+// under their shared lock, see ArchiveBlocks), hashed while it is written, and the manifest of
+// what was read as the last entry. Nothing is held whole in memory but the manifest.
 #pragma once
 
 #include <filesystem>

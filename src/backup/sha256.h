@@ -1,13 +1,12 @@
-// SHA-256 of a stream of bytes, as lowercase hex. OpenSSL's, which uses the processor's SHA
-// instructions where it has them: a copy hashes every byte twice (written, then read back),
-// and a portable implementation made that the larger part of a backup's time.
+// SHA-256 of a stream of bytes, as lowercase hex. The system's own (OpenSSL on Linux, CNG on
+// Windows), which uses the processor's SHA instructions where it has them: a copy hashes every
+// byte twice (written, then read back), and a portable implementation made that the larger
+// part of a backup's time.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct evp_md_ctx_st;
 
 namespace brevano {
 
@@ -19,10 +18,11 @@ public:
     std::string HexDigest();
 
 private:
+    struct State;
     struct Free {
-        void operator()(evp_md_ctx_st* context) const;
+        void operator()(State* state) const;
     };
-    std::unique_ptr<evp_md_ctx_st, Free> context_;
+    std::unique_ptr<State, Free> state_;
 };
 
 std::string Sha256Hex(std::string_view bytes);

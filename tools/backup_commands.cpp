@@ -19,8 +19,9 @@ using Paths = std::span<const std::filesystem::path>;
 
 int Report(std::ostream& err, const BackupFailure& failure) {
     err << "brevano-archive: " << DescribeBackupFailure(failure) << '\n';
-    const bool badInput = failure.problem == BackupProblem::Damaged || failure.problem == BackupProblem::FolderMissing ||
-                          failure.problem == BackupProblem::ArchiveMissing;
+    const BackupProblem problem = failure.problem;
+    const bool badInput = problem == BackupProblem::Damaged || problem == BackupProblem::FolderMissing ||
+                          problem == BackupProblem::ArchiveMissing;
     return badInput ? kExitBadInput : kExitArchiveFailure;
 }
 

@@ -93,7 +93,8 @@ public:
         std::error_code error;
         const std::filesystem::file_status own = std::filesystem::symlink_status(path, error);
         if (error) return Failure(BackupProblem::ReadFailed, path, error.message());
-        std::filesystem::path source = path;
+        // Resolved like the folder it is in, or to where its link leads.
+        std::filesystem::path source = (walked_.empty() ? root_ : walked_.back()) / path.filename();
         if (std::filesystem::is_symlink(own)) {
             BackupResult<std::filesystem::path> target = FollowLink(path, root_);
             if (!target) return target.failure();
@@ -112,8 +113,10 @@ public:
             items_.push_back({name, false, file && file->recordSize != 0, source});
             return std::nullopt;
         }
-        if (std::filesystem::is_directory(status)) return Failure(BackupProblem::NotCopyable, path, "a folder where a file belongs");
-        if (std::filesystem::is_regular_file(status)) return Failure(BackupProblem::NotCopyable, path, "a file where a folder belongs");
+        if (std::filesystem::is_directory(status))
+            return Failure(BackupProblem::NotCopyable, path, "a folder where a file belongs");
+        if (std::filesystem::is_regular_file(status))
+            return Failure(BackupProblem::NotCopyable, path, "a file where a folder belongs");
         return Failure(BackupProblem::NotCopyable, path, "neither a file nor a folder");
     }
 
@@ -121,16 +124,14 @@ public:
 
 private:
     // Adds a folder and, sorted by name so copies of one tree list alike, what it holds.
-    std::optional<BackupFailure> AddFolder(const std::filesystem::path& path, const std::filesystem::path& source,
+    std::optional<BackupFailure> AddFolder(const std::filesystem::path& path, const std::filesystem::path& resolved,
                                            const std::string& name) {
-        std::error_code error;
-        const std::filesystem::path resolved = std::filesystem::canonical(source, error);
-        if (error) return Failure(BackupProblem::ReadFailed, path, error.message());
         if (std::find(walked_.begin(), walked_.end(), resolved) != walked_.end())
             return Failure(BackupProblem::LinkBroken, path, "to a folder that holds it");
-        items_.push_back({name, true, false, source});
+        items_.push_back({name, true, false, resolved});
+        std::error_code error;
         std::vector<std::filesystem::directory_entry> entries;
-        for (std::filesystem::directory_iterator it(source, error), end; !error && it != end; it.increment(error)) {
+        for (std::filesystem::directory_iterator it(resolved, error), end; !error && it != end; it.increment(error)) {
             entries.push_back(*it);
         }
         if (error) return Failure(BackupProblem::ReadFailed, path, error.message());
@@ -146,7 +147,8 @@ private:
     }
 
     static BackupFailure UnrestorableName(const std::filesystem::path& path) {
-        return Failure(BackupProblem::NotCopyable, path, "its name holds a \\ or a :, which a restore cannot give back");
+        return Failure(BackupProblem::NotCopyable, path,
+                       "its name holds a \\ or a :, which a restore cannot give back");
     }
 
     std::filesystem::path root_;

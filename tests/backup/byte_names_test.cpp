@@ -52,7 +52,8 @@ TEST(ByteNames, IndependentReadersFindTheBytesWithoutTheUtf8MarkAndTheManifestEs
         "import json, sys, zipfile\n"
         "z = zipfile.ZipFile(sys.argv[1])\n"
         "assert z.testzip() is None\n"
-        "raw = {(i.filename.encode('utf-8') if i.flag_bits & 0x800 else i.filename.encode('cp437')): i for i in z.infolist()}\n"
+        "def raw(i): return i.filename.encode('utf-8' if i.flag_bits & 0x800 else 'cp437')\n"
+        "raw = {raw(i): i for i in z.infolist()}\n"
         "latin = raw[b'Documenti_Allegati/perizia_\\xe8.pdf']\n"
         "assert not latin.flag_bits & 0x800 and z.read(latin) == b'perizia'\n"
         "assert raw['Documenti_Allegati/referto \\u0141\\u00f3d\\u017a.txt'.encode('utf-8')].flag_bits & 0x800\n"
@@ -64,11 +65,14 @@ TEST(ByteNames, IndependentReadersFindTheBytesWithoutTheUtf8MarkAndTheManifestEs
         "assert 'Paziente_1/Esami_%E0/' in m['folders'], m['folders']\n"
         "print('ok')\n";
     test::WriteBytes(copies / "check.py", script);
-    const std::string command = "python3 '" + PathToUtf8(copies / "check.py") + "' '" + PathToUtf8(copy) + "' 2>&1";
+    const std::string command =
+        "python3 '" + PathToUtf8(copies / "check.py") + "' '" + PathToUtf8(copy) + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     std::string output;
     std::array<char, 4096> chunk;
-    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;) output.append(chunk.data(), n);
+    for (std::size_t n; (n = std::fread(chunk.data(), 1, chunk.size(), pipe.get())) > 0;) {
+        output.append(chunk.data(), n);
+    }
     EXPECT_EQ(pclose(pipe.release()), 0) << output;
     EXPECT_EQ(output, "ok\n");
     EXPECT_EQ(std::system(("unzip -tq '" + PathToUtf8(copy) + "' >/dev/null").c_str()), 0);

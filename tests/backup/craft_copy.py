@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes a copy as a hostile or an older program could: craft_copy.py OUT.zip SPEC.
+"""Writes copies as a hostile or an older program could: craft_copy.py OUT.zip SPEC [OUT.zip SPEC ...].
 
 SPEC is JSON: {"entries": [ENTRY...], "absent": [NAME...], "old": false}
 ENTRY: {"name": "Paziente_1/"} for a folder, or {"name": N, "bytes_hex": H} / {"name": N, "random": SIZE} /
@@ -86,4 +86,5 @@ def main(out, spec):
 
 
 if __name__ == "__main__":
-    main(sys.argv[1], json.loads(sys.argv[2]))
+    for out, spec in zip(sys.argv[1::2], sys.argv[2::2]):
+        main(out, json.loads(spec))

@@ -68,7 +68,9 @@ TEST(LinkedData, ALinkLeadingOutsideOrNowhereOrAnythingNoCopyHoldsFailsTheBackup
          [&](const fs::path& p) { ReplaceByLink(p / "Documenti_Allegati", elsewhere / "Allegati"); },
          BackupProblem::LinkOutside, "Documenti_Allegati"},
         {"an attachment leading outside",
-         [&](const fs::path& p) { fs::create_symlink(elsewhere / "esterno.pdf", p / "Documenti_Allegati" / "esterno.pdf"); },
+         [&](const fs::path& p) {
+             fs::create_symlink(elsewhere / "esterno.pdf", p / "Documenti_Allegati" / "esterno.pdf");
+         },
          BackupProblem::LinkOutside, "Documenti_Allegati/esterno.pdf"},
         {"a folder in a patient folder leading outside",
          [&](const fs::path& p) { fs::create_directory_symlink(elsewhere.path(), p / "Paziente_1" / "Fuori"); },

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "backup/backup.h"
 #include "backup_fixture.h"
@@ -18,12 +20,14 @@ namespace {
 
 using test::TempFolder;
 
-// Writes the copy the spec describes (see craft_copy.py).
-void Craft(const std::filesystem::path& copy, const std::string& spec) {
-    const std::string command =
-        "python3 '" BREVANO_CRAFT_COPY "' '" + PathToUtf8(copy) + "' '" + spec + "'";
-    ASSERT_EQ(std::system(command.c_str()), 0) << spec;
+// Writes the copies the specs describe (see craft_copy.py), in one run of Python.
+void Craft(const std::vector<std::pair<std::filesystem::path, std::string>>& copies) {
+    std::string command = "python3 '" BREVANO_CRAFT_COPY "'";
+    for (const auto& [copy, spec] : copies) command += " '" + PathToUtf8(copy) + "' '" + spec + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
+
+void Craft(const std::filesystem::path& copy, const std::string& spec) { Craft({{copy, spec}}); }
 
 // Whole records of both archives, as a spec's entries.
 const std::string kWholeArchives =
@@ -37,7 +41,8 @@ protected:
     }
 
     // verify and restore both refuse the copy for the same reason; the folder stays as it was.
-    BackupFailure ExpectRefused(BackupProblem problem) {
+    BackupFailure ExpectRefused(BackupProblem problem) { return ExpectRefused(copy, problem); }
+    BackupFailure ExpectRefused(const std::filesystem::path& copy, BackupProblem problem) {
         const auto verified = VerifyBackup(copy);
         EXPECT_FALSE(verified);
         if (verified) return {};
@@ -56,9 +61,9 @@ protected:
 };
 
 TEST_F(LyingCopy, AnEntryHoldingMoreThanItDeclaresIsRefusedBeforeMoreIsWritten) {
-    // 256 MiB of zeros, a few hundred kilobytes compressed, declared as 10 bytes.
-    Craft(copy, R"({"entries": [)" + kWholeArchives +
-                    R"(, {"name": "Documenti_Allegati/"}, {"name": "Documenti_Allegati/perizia.pdf", "zeros": 268435456, "declare": 10}]})");
+    // 64 MiB of zeros, some 64 kilobytes compressed, declared as 10 bytes.
+    Craft(copy, R"({"entries": [)" + kWholeArchives + R"(, {"name": "Documenti_Allegati/"},)" +
+                    R"( {"name": "Documenti_Allegati/perizia.pdf", "zeros": 67108864, "declare": 10}]})");
     const auto verified = VerifyBackup(copy);
     ASSERT_FALSE(verified);
     EXPECT_EQ(verified.failure().problem, BackupProblem::Damaged);
@@ -77,8 +82,9 @@ TEST_F(LyingCopy, AnEntryHoldingMoreThanItDeclaresIsRefusedBeforeMoreIsWritten) 
 }
 
 TEST_F(LyingCopy, ARestoreNeedingMoreThanTheFreeSpaceWritesNothingAndNamesTheFolder) {
-    Craft(copy, R"({"entries": [)" + kWholeArchives +
-                    R"(, {"name": "Documenti_Allegati/"}, {"name": "Documenti_Allegati/tac.dcm", "zeros": 10, "declare": 1125899906842624}]})");
+    // A pebibyte, declared by the manifest alone.
+    Craft(copy, R"({"entries": [)" + kWholeArchives + R"(, {"name": "Documenti_Allegati/"},)" +
+                    R"( {"name": "Documenti_Allegati/tac.dcm", "zeros": 10, "declare": 1125899906842624}]})");
     const auto restored = RestoreBackup(copy, program.path(), test::kMorning);
     ASSERT_FALSE(restored);
     EXPECT_EQ(restored.failure().problem, BackupProblem::NoSpace) << DescribeBackupFailure(restored.failure());
@@ -95,7 +101,8 @@ TEST_F(LyingCopy, AnArchiveThatIsAFolderOrNotWholeRecordsIsRefused) {
         {"the patient archive as a folder",
          R"({"name": "Pazienti.pro/"}, {"name": "Certificati.pro", "zeros": 1975})", "\"Pazienti.pro/\""},
         {"a file inside the patient archive",
-         R"({"name": "Pazienti.pro/"}, {"name": "Pazienti.pro/x", "zeros": 4436}, {"name": "Certificati.pro", "zeros": 1975})",
+         R"({"name": "Pazienti.pro/"}, {"name": "Pazienti.pro/x", "zeros": 4436},)"
+         R"( {"name": "Certificati.pro", "zeros": 1975})",
          "\"Pazienti.pro/"},
         {"the attachments folder as a file", kWholeArchives + R"(, {"name": "Documenti_Allegati", "zeros": 5})",
          "\"Documenti_Allegati\""},
@@ -106,13 +113,19 @@ TEST_F(LyingCopy, AnArchiveThatIsAFolderOrNotWholeRecordsIsRefused) {
          R"({"name": "Pazienti.pro", "zeros": 4436}, {"name": "Certificati.pro", "zeros": 4000})",
          "2 whole records of 1975 bytes and a partial tail of 50 bytes"},
     };
+    // Each as this program and as an earlier one would have written it.
+    std::vector<std::pair<std::filesystem::path, std::string>> crafted;
     for (const auto& c : kCases) {
-        SCOPED_TRACE(c.what);
         for (const char* old : {"false", "true"}) {
-            Craft(copy, R"({"old": )" + std::string(old) + R"(, "entries": [)" + c.entries + "]}");
-            const BackupFailure failure = ExpectRefused(BackupProblem::Damaged);
-            EXPECT_NE(failure.detail.find(c.detail), std::string::npos) << failure.detail;
+            crafted.emplace_back(copies / (std::to_string(crafted.size()) + ".zip"),
+                                 R"({"old": )" + std::string(old) + R"(, "entries": [)" + c.entries + "]}");
         }
+    }
+    Craft(crafted);
+    for (std::size_t i = 0; i < crafted.size(); ++i) {
+        SCOPED_TRACE(kCases[i / 2].what);
+        const BackupFailure failure = ExpectRefused(crafted[i].first, BackupProblem::Damaged);
+        EXPECT_NE(failure.detail.find(kCases[i / 2].detail), std::string::npos) << failure.detail;
     }
 }
 
@@ -129,9 +142,13 @@ TEST_F(LyingCopy, ACopyWithoutAnArchiveIsRefusedUnlessItSaysTheFolderHadNone) {
          R"({"absent": ["Certificati.pro"], "entries": [{"name": "Pazienti.pro", "zeros": 4436}]})", nullptr},
         {"an older copy holding both archives", R"({"old": true, "entries": [)" + kWholeArchives + "]}", nullptr},
     };
-    for (const auto& c : kCases) {
+    std::vector<std::pair<std::filesystem::path, std::string>> crafted;
+    for (const auto& c : kCases) crafted.emplace_back(copies / (std::to_string(crafted.size()) + ".zip"), c.spec);
+    Craft(crafted);
+    for (std::size_t i = 0; i < crafted.size(); ++i) {
+        const auto& c = kCases[i];
+        const std::filesystem::path& copy = crafted[i].first;
         SCOPED_TRACE(c.what);
-        Craft(copy, c.spec);
         if (!c.missing) {
             const auto verified = VerifyBackup(copy);
             ASSERT_TRUE(verified) << DescribeBackupFailure(verified.failure());
@@ -140,7 +157,7 @@ TEST_F(LyingCopy, ACopyWithoutAnArchiveIsRefusedUnlessItSaysTheFolderHadNone) {
             ASSERT_TRUE(restored) << DescribeBackupFailure(restored.failure());
             continue;
         }
-        const BackupFailure failure = ExpectRefused(BackupProblem::ArchiveMissing);
+        const BackupFailure failure = ExpectRefused(copy, BackupProblem::ArchiveMissing);
         EXPECT_EQ(failure.subject, PathToUtf8(copy));
         EXPECT_EQ(failure.detail, c.missing);
     }

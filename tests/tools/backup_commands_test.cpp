@@ -98,10 +98,9 @@ TEST(ArchiveToolBackup, AnArchiveLinkedFromOutsideTheFolderFailsTheBackupNamingI
 
     const ToolRun backup = RunArchiveTool({"backup", Utf8(program.path()), Utf8(copies / "copia.zip")});
     EXPECT_EQ(backup.status, 3) << backup.out;
-    EXPECT_NE(backup.err.find(Utf8(program / "Pazienti.pro") + ": is a link that leads outside the program folder (to " +
-                              Utf8(server / "Pazienti.pro") + ")"),
-              std::string::npos)
-        << backup.err;
+    const std::string said = Utf8(program / "Pazienti.pro") + ": is a link that leads outside the program folder (to " +
+                             Utf8(server / "Pazienti.pro") + ")";
+    EXPECT_NE(backup.err.find(said), std::string::npos) << backup.err;
     EXPECT_EQ(backup.out.find("verified"), std::string::npos) << backup.out;
     EXPECT_FALSE(std::filesystem::exists(copies / "copia.zip"));
 }

@@ -19,7 +19,9 @@ using Paths = std::span<const std::filesystem::path>;
 
 int Report(std::ostream& err, const BackupFailure& failure) {
     err << "brevano-archive: " << DescribeBackupFailure(failure) << '\n';
-    const bool badInput = failure.problem == BackupProblem::Damaged || failure.problem == BackupProblem::FolderMissing;
+    const BackupProblem problem = failure.problem;
+    const bool badInput = problem == BackupProblem::Damaged || problem == BackupProblem::FolderMissing ||
+                          problem == BackupProblem::ArchiveMissing;
     return badInput ? kExitBadInput : kExitArchiveFailure;
 }
 
@@ -100,8 +102,11 @@ const std::string_view kBackupUsage =
     "  restore FILE.zip PROGRAM_FOLDER\n"
     "               verifies the copy, then puts its data into PROGRAM_FOLDER; the data there\n"
     "               before is moved into PROGRAM_FOLDER/Ripristino_<date>_<time>\n"
-    "A damaged copy or a missing folder exits with 2, a file that cannot be read or written\n"
-    "with 3.\n";
+    "Links among the data are copied as what they lead to; a link leading nowhere fails\n"
+    "the backup, one leading outside PROGRAM_FOLDER the backup and the restore.\n"
+    "A damaged copy, a copy without an archive the folder had, or a missing folder exits\n"
+    "with 2; a file that cannot be read or written, a link that cannot be followed, or too\n"
+    "little free space with 3.\n";
 
 std::optional<int> RunBackupCommand(std::span<const std::string_view> arguments, std::ostream& out,
                                     std::ostream& err) {

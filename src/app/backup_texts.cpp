@@ -46,6 +46,24 @@ std::string BackupFailureMessage(const std::string& what, const BackupFailure& f
         case BackupProblem::MoveFailed:
             reason = "Non è possibile spostare " + name + ": potrebbe essere aperto in un altro programma.";
             break;
+        case BackupProblem::LinkOutside:
+            reason = name + " è un collegamento a dati fuori dalla cartella del programma: la copia non può "
+                     "contenerli e il ripristino non li sostituisce. Spostare quei dati nella cartella del programma.";
+            break;
+        case BackupProblem::LinkBroken:
+            reason = name + " è un collegamento che non porta a nessun dato: correggerlo o rimuoverlo.";
+            break;
+        case BackupProblem::NotCopyable:
+            reason = name + " non può far parte della copia: non è un file o una cartella comune, oppure il suo "
+                     "nome contiene \\ o :.";
+            break;
+        case BackupProblem::ArchiveMissing:
+            reason = "La copia " + name + " non contiene l'archivio \"" + failure.detail +
+                     "\" e non indica che la cartella del programma ne fosse priva: non viene usata.";
+            break;
+        case BackupProblem::NoSpace:
+            reason = "Lo spazio libero in " + name + " non basta per i dati della copia.";
+            break;
     }
     return "Attenzione: " + what + "\n\n" + reason;
 }

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/certificate_record.h"
-#include "core/patient_record.h"
+#include "backup/read_failure.h"
 #include "core/read_ahead.h"
 #include "core/record_file.h"
 #include "core/utf8_path.h"
@@ -13,8 +12,8 @@ namespace {
 
 BackupFailure Locked(const std::filesystem::path& path) { return {BackupProblem::ArchiveLocked, PathToUtf8(path), {}}; }
 
-BackupFailure Unreadable(const std::filesystem::path& path, const char* detail) {
-    return {BackupProblem::ReadFailed, PathToUtf8(path), detail};
+BackupFailure Unreadable(const std::filesystem::path& path) {
+    return {BackupProblem::ReadFailed, PathToUtf8(path), WhyUnreadable(path)};
 }
 
 }  // namespace
@@ -27,11 +26,11 @@ ArchiveBlocks::ArchiveBlocks(NativeFile file, std::filesystem::path path, std::s
 
 BackupResult<ArchiveBlocks> ArchiveBlocks::Open(const std::filesystem::path& path, std::size_t recordSize) {
     std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::ReadExisting);
-    if (!file) return Unreadable(path, "cannot open");
+    if (!file) return Unreadable(path);
     if (!LockWithin(*file, NativeFile::LockKind::Shared)) return Locked(path);
     const std::optional<std::uint64_t> size = file->Size();
     (void)file->Unlock();
-    if (!size) return Unreadable(path, "cannot read");
+    if (!size) return Unreadable(path);
     const std::uint64_t whole = *size - *size % recordSize;
     return ArchiveBlocks(std::move(*file), path, recordSize, whole);
 }
@@ -42,15 +41,9 @@ BackupResult<std::string_view> ArchiveBlocks::Next() {
     if (!LockWithin(file_, NativeFile::LockKind::Shared)) return Locked(path_);
     const bool read = file_.ReadAt(offset_, {block_.data(), count});
     (void)file_.Unlock();
-    if (!read) return Unreadable(path_, "cannot read");
+    if (!read) return Unreadable(path_);
     offset_ += count;
     return std::string_view(block_.data(), count);
-}
-
-std::optional<std::size_t> SharedArchiveRecordSize(std::string_view name) {
-    if (name == PatientLayout::kFileName) return PatientLayout::kSize;
-    if (name == CertificateLayout::kFileName) return CertificateLayout::kSize;
-    return std::nullopt;
 }
 
 }  // namespace brevano

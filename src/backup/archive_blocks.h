@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,8 +39,5 @@ private:
     std::uint64_t offset_ = 0;
     std::string block_;
 };
-
-// The record size of the shared archive called name; nothing for any other file.
-std::optional<std::size_t> SharedArchiveRecordSize(std::string_view name);
 
 }  // namespace brevano

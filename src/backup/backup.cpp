@@ -37,7 +37,22 @@ bool Exists(const std::filesystem::path& path) {
 // Writes a copy's entries below a staging folder, each file through its own replacer.
 class StagingTarget final : public BackupEntryTarget {
 public:
-    explicit StagingTarget(std::filesystem::path folder) : folder_(std::move(folder)) {}
+    StagingTarget(std::filesystem::path folder, std::filesystem::path programFolder)
+        : folder_(std::move(folder)), programFolder_(std::move(programFolder)) {}
+
+    // Nothing is written when the copy's data cannot fit: a disk filled half-way would stop
+    // the other stations' saves while the restore fails.
+    std::optional<BackupFailure> Prepare(const BackupManifest& manifest) override {
+        constexpr std::uint64_t kBlock = 4096;  // what a file or a folder takes at least on disk
+        std::uint64_t needed = manifest.folders.size() * kBlock;
+        for (const ManifestFile& file : manifest.files) needed += (file.size + kBlock - 1) / kBlock * kBlock;
+        std::error_code error;
+        const std::filesystem::space_info space = std::filesystem::space(folder_, error);
+        if (error || space.available >= needed) return std::nullopt;
+        return BackupFailure{BackupProblem::NoSpace, PathToUtf8(programFolder_),
+                             "needs " + std::to_string(needed) + " bytes, " + std::to_string(space.available) +
+                                 " free"};
+    }
 
     bool Folder(const std::string& name) override {
         std::error_code error;
@@ -60,6 +75,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    std::filesystem::path programFolder_;
     std::optional<FileReplacer> file_;
 };
 
@@ -151,8 +167,12 @@ BackupResult<BackupSummary> CreateBackup(const std::filesystem::path& programFol
     FileReplacer output(targetFile);
     const BackupFailure writeFailure{BackupProblem::WriteFailed, PathToUtf8(targetFile), {}};
     if (!output.Write({})) return writeFailure;
-    BackupResult<BackupManifest> written =
-        WriteBackupZip(programFolder, *items, {ProgramVersion(), FormatMoment(now), station, {}, {}}, output, progress);
+    BackupManifest heading;
+    heading.programVersion = ProgramVersion();
+    heading.created = FormatMoment(now);
+    heading.station = station;
+    heading.absentArchives = AbsentArchives(*items);
+    BackupResult<BackupManifest> written = WriteBackupZip(*items, std::move(heading), output, targetFile, progress);
     if (!written) return written.failure();
     if (!output.Flush()) return writeFailure;
 
@@ -178,6 +198,7 @@ BackupResult<RestoreSummary> RestoreBackup(const std::filesystem::path& zipFile,
                                            const std::filesystem::path& programFolder, const BackupMoment& now,
                                            const BackupProgress& progress) {
     if (!IsFolder(programFolder)) return Missing(programFolder);
+    if (std::optional<BackupFailure> link = LinkLeavingFolder(programFolder)) return *link;
     const std::filesystem::path kept = FreeName(programFolder, RestoreFolderName(now));
     // Recognisable as temporary, and never taken for data by a backup.
     std::filesystem::path staging = kept;
@@ -188,7 +209,7 @@ BackupResult<RestoreSummary> RestoreBackup(const std::filesystem::path& zipFile,
     const auto removeStaging = [&] { std::filesystem::remove_all(staging, error); };
 
     // The copy is read whole, and checked, before anything of the program folder is touched.
-    StagingTarget target(staging);
+    StagingTarget target(staging, programFolder);
     BackupResult<BackupManifest> manifest = ReadBackup(zipFile, &target, progress);
     if (!manifest) {
         removeStaging();

@@ -16,11 +16,17 @@ enum class BackupProblem {
     WriteFailed,     // the copy or a restored file cannot be written (full or read-only)
     Damaged,         // the copy is not a whole Brevano backup
     MoveFailed,      // the current data could not be moved aside
+    LinkOutside,     // a data item is a link to something outside the program folder (detail: where)
+    LinkBroken,      // a data item is a link that leads nowhere, or back into a folder holding it
+    NotCopyable,     // a data item a copy cannot hold as it is: no file or folder, or a name
+                     // a restore could not give back (detail: why)
+    ArchiveMissing,  // the copy lacks an archive the program folder may have had (detail: its name)
+    NoSpace,         // the folder has too little free space for the restored data
 };
 
 struct BackupFailure {
     BackupProblem problem;
-    std::string subject;  // the file or folder concerned, UTF-8
+    std::string subject;  // the file or folder concerned, as the file system names it
     std::string detail;   // what went wrong with it, when known (English, for support staff)
 };
 

@@ -1,5 +1,11 @@
 // "brevano-backup.json", the entry of a backup that says what it holds: the program version,
-// when and on which station it was made, and every file's size and SHA-256.
+// when and on which station it was made, every file's size and SHA-256, and which archives the
+// program folder did not have.
+//
+// Names are the file system's bytes. JSON holds only UTF-8 text, so the manifest writes each
+// name as UTF-8 with every byte that is not part of a UTF-8 character, and every '%', as "%XX"
+// (two upper-case hex digits), and says so under "name_encoding". A manifest without that key
+// (an earlier copy) holds its names as they are.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +31,8 @@ struct BackupManifest {
     std::string station;
     std::vector<std::string> folders;  // entry names ending in '/'
     std::vector<ManifestFile> files;
+    // The archives the program folder did not have; nothing in a copy made before this was said.
+    std::optional<std::vector<std::string>> absentArchives;
     bool operator==(const BackupManifest&) const = default;
 };
 

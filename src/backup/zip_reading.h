@@ -1,9 +1,13 @@
 // Reads a backup back: the manifest, then every entry, each compared with the manifest by
 // size and SHA-256. A name outside the program's data or an entry the manifest does not
-// list (or the reverse) makes the copy damaged.
+// list (or the reverse) makes the copy damaged, and so does an archive of other than whole
+// records; a copy without an archive is refused unless its manifest says the program folder
+// had none. No entry is read beyond the size it declares (and one byte, to see that it lies).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +17,12 @@
 
 namespace brevano {
 
-// Where a restore puts what it reads; every call returns false when it could not.
+// Where a restore puts what it reads; every call but Prepare returns false when it could not.
 class BackupEntryTarget {
 public:
     virtual ~BackupEntryTarget() = default;
+    // Called once the manifest is read and checked, before any entry.
+    virtual std::optional<BackupFailure> Prepare(const BackupManifest& manifest) = 0;
     virtual bool Folder(const std::string& name) = 0;
     virtual bool BeginFile(const std::string& name) = 0;
     virtual bool Write(std::string_view bytes) = 0;

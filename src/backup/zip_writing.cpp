@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "backup/archive_blocks.h"
+#include "backup/read_failure.h"
 #include "backup/sha256.h"
 #include "backup/zip_io.h"
 #include "core/record_file.h"
@@ -154,7 +155,7 @@ private:
 
     // The reason is already in the state when a snapshot failed.
     zip_int64_t Fail(std::optional<BackupProblem> problem = std::nullopt) {
-        if (problem) state_.Fail({*problem, PathToUtf8(path_), std::generic_category().message(EIO)});
+        if (problem) state_.Fail({*problem, PathToUtf8(path_), WhyUnreadable(path_)});
         zip_error_set(&error_, ZIP_ER_READ, EIO);
         return -1;
     }
@@ -182,7 +183,8 @@ bool AddEntry(zip_t* archive, EntrySource& entry, const std::string& name, Write
     zip_source_t* source = zip_source_function_create(&EntrySource::Call, &entry, &error);
     zip_int64_t index = -1;
     if (source) {
-        index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        // The name's bytes as they are: libzip marks a name UTF-8 only when it is.
+        index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_GUESS);
         if (index < 0) zip_source_free(source);
     }
     if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
@@ -195,10 +197,10 @@ bool AddEntry(zip_t* archive, EntrySource& entry, const std::string& name, Write
 
 }  // namespace
 
-BackupResult<BackupManifest> WriteBackupZip(const std::filesystem::path& programFolder,
-                                            const std::vector<BackupItem>& items, BackupManifest heading,
-                                            FileReplacer& output, const BackupProgress& progress) {
-    const std::string target = PathToUtf8(output.TemporaryPath());
+BackupResult<BackupManifest> WriteBackupZip(const std::vector<BackupItem>& items, BackupManifest heading,
+                                            FileReplacer& output, const std::filesystem::path& copyName,
+                                            const BackupProgress& progress) {
+    const std::string target = PathToUtf8(copyName);
     std::string reason;
     ZipArchive archive = CreateZip(output, reason);
     if (!archive) return BackupFailure{BackupProblem::WriteFailed, target, reason};
@@ -208,14 +210,14 @@ BackupResult<BackupManifest> WriteBackupZip(const std::filesystem::path& program
     for (const BackupItem& item : items) {
         if (item.folder) {
             heading.folders.push_back(item.name + "/");
-            if (zip_dir_add(archive.get(), item.name.c_str(), ZIP_FL_ENC_UTF_8) < 0)
+            if (zip_dir_add(archive.get(), item.name.c_str(), ZIP_FL_ENC_GUESS) < 0)
                 return BackupFailure{BackupProblem::WriteFailed, target, zip_strerror(archive.get())};
             continue;
         }
-        const std::optional<std::size_t> recordSize =
-            item.sharedArchive ? SharedArchiveRecordSize(item.name) : std::nullopt;
-        entries.push_back(
-            std::make_unique<EntrySource>(state, item.name, programFolder / PathFromUtf8(item.name), recordSize));
+        const std::size_t recordSize = ArchiveRecordSize(item.name);
+        entries.push_back(std::make_unique<EntrySource>(
+            state, item.name, item.source,
+            item.sharedArchive && recordSize ? std::optional<std::size_t>(recordSize) : std::nullopt));
         if (!AddEntry(archive.get(), *entries.back(), item.name, state)) return *state.failure;
     }
     state.total = entries.size() + 1;  // and the manifest

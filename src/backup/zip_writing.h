@@ -14,9 +14,10 @@
 
 namespace brevano {
 
-// heading: the manifest without folders and files, which come from what is written.
-BackupResult<BackupManifest> WriteBackupZip(const std::filesystem::path& programFolder,
-                                            const std::vector<BackupItem>& items, BackupManifest heading,
-                                            FileReplacer& output, const BackupProgress& progress);
+// heading: the manifest without folders and files, which come from what is written. A
+// failure to write names copyName, the file the doctor knows, not output's temporary.
+BackupResult<BackupManifest> WriteBackupZip(const std::vector<BackupItem>& items, BackupManifest heading,
+                                            FileReplacer& output, const std::filesystem::path& copyName,
+                                            const BackupProgress& progress);
 
 }  // namespace brevano

@@ -127,6 +127,23 @@ TEST_F(BackupWindowTest, NothingSelectedIsAWarningAndAVanishedFolderAnError) {
     EXPECT_FALSE(ReadBackupSettings(program.path()).lastVerified);
 }
 
+TEST_F(BackupWindowTest, AnArchiveLinkedFromOutsideTheFolderIsNamedAndNoCopyIsMade) {
+    test::TempFolder server;
+    std::filesystem::rename(program / "Pazienti.pro", server / "Pazienti.pro");
+    std::filesystem::create_symlink(server / "Pazienti.pro", program / "Pazienti.pro");
+    Click("btnCrea");
+    const std::string link = PathToUtf8(program / "Pazienti.pro");
+    EXPECT_EQ(host.messages,
+              (std::vector<test::RecordedMessage>{
+                  {MessageKind::Error,
+                   QString::fromStdString("Attenzione: la copia di sicurezza non è stata creata.\n\n\"" + link +
+                                          "\" è un collegamento a dati fuori dalla cartella del programma: la copia "
+                                          "non può contenerli e il ripristino non li sostituisce. Spostare quei dati "
+                                          "nella cartella del programma.")}}));
+    EXPECT_EQ(List().topLevelItemCount(), 0);
+    EXPECT_FALSE(ReadBackupSettings(program.path()).lastVerified);
+}
+
 TEST_F(BackupWindowTest, OlderCopiesBeyondTheNumberKeptGoAfterANewOneVerified) {
     Find<QSpinBox>(window, "spnCopie").setValue(2);
     for (int day = 10; day <= 12; ++day) {

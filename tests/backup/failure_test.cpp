@@ -4,6 +4,7 @@
 
 #include "backup/backup.h"
 #include "backup_fixture.h"
+#include "core/utf8_path.h"
 #include "support/temp_folder.h"
 #include "support/write_failures.h"
 
@@ -38,6 +39,8 @@ TEST_F(BackupFailures, AFullTargetLeavesNoFileAndTheOlderCopies) {
     }
     ASSERT_FALSE(made);
     EXPECT_EQ(made.failure().problem, BackupProblem::WriteFailed);
+    // The copy the doctor asked for, not the temporary file it was written to.
+    EXPECT_EQ(made.failure().subject, PathToUtf8(copies / "Brevano_2026-12-15_09-30.zip"));
     ExpectUntouched();
 }
 
@@ -69,7 +72,8 @@ TEST_F(BackupFailures, AnUnreadableFileIsNamedAndNoCopyIsLeft) {
     const bool refused = test::RunInReadOnlyFolder(program / "Paziente_2", [&] {
         const auto result = CreateBackup(program.path(), copies / "copy.zip", test::kMorning, test::kStation);
         return !result && result.failure().problem == BackupProblem::ReadFailed &&
-               result.failure().subject.ends_with("rx.jpg");
+               result.failure().subject == PathToUtf8(program / "Paziente_1" / "Esami 2026" / "rx.jpg") &&
+               result.failure().detail == "Permission denied";
     });
     EXPECT_TRUE(refused);
     EXPECT_TRUE(test::TreeOf(copies.path()) == copiesBefore);

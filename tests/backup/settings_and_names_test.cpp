@@ -22,7 +22,7 @@ TEST(BackupNames, CopyAndRestoreFolderNamesCarryTheMoment) {
     EXPECT_EQ(ParseMoment(FormatMoment(moment)), moment);
 }
 
-TEST(BackupNames, RestoreAcceptsOnlyPathsInsideTheProgramsData) {
+TEST(BackupNames, RestoreAcceptsOnlyPathsInsideTheProgramsDataOfTheRightKind) {
     const struct {
         const char* name;
         bool accepted;
@@ -31,6 +31,12 @@ TEST(BackupNames, RestoreAcceptsOnlyPathsInsideTheProgramsData) {
         {"Documenti_Allegati/ecg.pdf", true},
         {"Paziente_12/Esami/rx.jpg", true},
         {"Paziente_12/", true},
+        {"Talmiro.ini", true},
+        {"Documenti_Allegati/", true},
+        {"Pazienti.pro/", false},
+        {"Pazienti.pro/x", false},
+        {"Documenti_Allegati", false},
+        {"Paziente_12", false},
         {"Guida.pdf", false},
         {"brevano.exe", false},
         {"Paziente_x/rx.jpg", false},

@@ -90,6 +90,21 @@ TEST(ArchiveToolBackup, EveryFailureSaysWhyAndExitsNonZero) {
     EXPECT_TRUE(test::TreeOf(program.path()) == before);
 }
 
+TEST(ArchiveToolBackup, AnArchiveLinkedFromOutsideTheFolderFailsTheBackupNamingIt) {
+    TempFolder program, server, copies;
+    test::FillProgramFolder(program.path());
+    std::filesystem::rename(program / "Pazienti.pro", server / "Pazienti.pro");
+    std::filesystem::create_symlink(server / "Pazienti.pro", program / "Pazienti.pro");
+
+    const ToolRun backup = RunArchiveTool({"backup", Utf8(program.path()), Utf8(copies / "copia.zip")});
+    EXPECT_EQ(backup.status, 3) << backup.out;
+    const std::string said = Utf8(program / "Pazienti.pro") + ": is a link that leads outside the program folder (to " +
+                             Utf8(server / "Pazienti.pro") + ")";
+    EXPECT_NE(backup.err.find(said), std::string::npos) << backup.err;
+    EXPECT_EQ(backup.out.find("verified"), std::string::npos) << backup.out;
+    EXPECT_FALSE(std::filesystem::exists(copies / "copia.zip"));
+}
+
 TEST(ArchiveToolBackup, HelpNamesTheBackupCommands) {
     const ToolRun help = RunArchiveTool({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -125,8 +125,8 @@ std::optional<BackupFailure> Exchange(const std::filesystem::path& programFolder
 // The staged data goes into programFolder under the journal and the data's locks.
 std::optional<BackupFailure> PutInPlace(const std::filesystem::path& programFolder,
                                         const std::filesystem::path& staging, const std::filesystem::path& kept) {
-    const std::optional<std::vector<NativeFile>> locks = LockProgramData(programFolder);
-    if (!locks) return BackupFailure{BackupProblem::ArchiveLocked, PathToUtf8(programFolder), {}};
+    const ProgramDataLocks locks(programFolder);
+    if (!locks.Held()) return BackupFailure{BackupProblem::ArchiveLocked, PathToUtf8(programFolder), {}};
     const RestorePlan plan = PlanExchange(programFolder, staging, kept);
     std::optional<RestoreJournal> journal = RestoreJournal::Begin(programFolder, plan);
     if (!journal) return BackupFailure{BackupProblem::WriteFailed, PathToUtf8(RestoreJournalPath(programFolder)), {}};

@@ -154,20 +154,29 @@ bool RestoreJournal::End() {
     return removed;
 }
 
-std::optional<std::vector<NativeFile>> LockProgramData(const fs::path& programFolder) {
-    std::vector<NativeFile> held;
+ProgramDataLocks::ProgramDataLocks(const fs::path& programFolder)
+    : settingsLock_(SettingsLockPath(programFolder)), madeSettingsLock_(!Exists(settingsLock_)) {
     ArchiveResult<NativeFile> settings =
-        OpenLocked(SettingsLockPath(programFolder), NativeFile::Mode::OpenOrCreate, NativeFile::LockKind::Exclusive);
-    if (!settings) return std::nullopt;
-    held.push_back(std::move(*settings));
+        OpenLocked(settingsLock_, NativeFile::Mode::OpenOrCreate, NativeFile::LockKind::Exclusive);
+    if (!settings) return;
+    files_.push_back(std::move(*settings));
     for (std::string_view name : kSharedArchives) {
         const fs::path path = programFolder / name;
         if (!Exists(path)) continue;
         ArchiveResult<NativeFile> archive = OpenLocked(path, NativeFile::Mode::OpenOrCreate, NativeFile::LockKind::Exclusive);
-        if (!archive) return std::nullopt;
-        held.push_back(std::move(*archive));
+        if (!archive) {
+            files_.clear();
+            return;
+        }
+        files_.push_back(std::move(*archive));
     }
-    return held;
+    held_ = true;
+}
+
+ProgramDataLocks::~ProgramDataLocks() {
+    std::error_code ignored;
+    if (held_ && madeSettingsLock_) fs::remove(settingsLock_, ignored);
+    files_.clear();
 }
 
 InterruptedRestore FinishInterruptedRestore(const fs::path& programFolder) {
@@ -185,8 +194,8 @@ InterruptedRestore FinishInterruptedRestore(const fs::path& programFolder) {
     const std::optional<std::string> text = ReadOpenFile(*journal);
     const std::optional<RestorePlan> plan = text ? ParseRestorePlan(*text) : std::nullopt;
     if (!plan) return InterruptedRestore::Failed;
-    const std::optional<std::vector<NativeFile>> locks = LockProgramData(programFolder);
-    if (!locks) return InterruptedRestore::Failed;
+    const ProgramDataLocks locks(programFolder);
+    if (!locks.Held()) return InterruptedRestore::Failed;
     // Another station completed it while this one waited for the locks.
     if (!journal->IsAt(path)) return InterruptedRestore::None;
     if (!CompleteMoves(programFolder, *plan)) return InterruptedRestore::Failed;

@@ -53,9 +53,25 @@ std::filesystem::path RestoreJournalPath(const std::filesystem::path& programFol
 bool MoveRestoreItem(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The program folder's archives and the settings lock, opened and held under their exclusive
-// locks, so no station reads or writes them while they are exchanged; a station that waited
-// finds the new files once they are let go. Nothing when a lock cannot be had in time.
-std::optional<std::vector<NativeFile>> LockProgramData(const std::filesystem::path& programFolder);
+// locks for this object's life, so no station reads or writes them while they are exchanged;
+// a station that waited finds the new files once they are let go. A settings lock file that
+// taking the locks made goes again, under its own lock: one that waited for it takes anew.
+class ProgramDataLocks {
+public:
+    explicit ProgramDataLocks(const std::filesystem::path& programFolder);
+    ~ProgramDataLocks();
+    ProgramDataLocks(const ProgramDataLocks&) = delete;
+    ProgramDataLocks& operator=(const ProgramDataLocks&) = delete;
+
+    // False when a lock could not be had in time; then nothing is held.
+    bool Held() const { return held_; }
+
+private:
+    std::filesystem::path settingsLock_;
+    bool madeSettingsLock_ = false;
+    bool held_ = false;
+    std::vector<NativeFile> files_;
+};
 
 enum class InterruptedRestore {
     None,       // no journal

@@ -150,8 +150,9 @@ TEST(SettingsBesideRestore, AChangeMadeDuringARestoreLandsInTheRestoredFile) {
     test::FillProgramFolder(program.path(), 1);
     ASSERT_TRUE(CreateBackup(program.path(), copies / "copy.zip", test::kMorning, test::kStation));
     test::FillProgramFolder(program.path(), 2);
-    std::optional<std::vector<NativeFile>> locks = LockProgramData(program.path());
-    ASSERT_TRUE(locks);
+    std::optional<ProgramDataLocks> locks;
+    locks.emplace(program.path());
+    ASSERT_TRUE(locks->Held());
     const SettingKey setting{"Studio", "Nuovo"};
     std::thread window([&] {
         EXPECT_TRUE(WritePracticeSettings(program.path(), {&setting, 1}, std::vector<std::string>{"scritto"}));

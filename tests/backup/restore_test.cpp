@@ -31,8 +31,7 @@ TEST(Restore, TheReplacedDataIsKeptInRipristinoAndNothingElseMoves) {
     for (const char* name : {"brevano", "Guida.pdf", "Pazienti.xls"}) EXPECT_TRUE(std::filesystem::exists(program / name));
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(program.path())) ++entries;
-    // 7 data items, 3 other files, the temporary archive, Ripristino, the settings lock
-    EXPECT_EQ(entries, 13);
+    EXPECT_EQ(entries, 12);  // 7 data items, 3 other files, the temporary archive, Ripristino
 }
 
 TEST(Restore, ASecondRestoreInTheSameSecondKeepsItsOwnFolder) {

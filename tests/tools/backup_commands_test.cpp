@@ -44,7 +44,6 @@ TEST(ArchiveToolBackup, BackupVerifyAndRestoreCarryTheDataAcross) {
     expected.erase("Talmiro.ini");
     test::Tree restored = test::TreeOf(fresh.path());
     restored.erase("Talmiro.ini");
-    restored.erase("~brevano.lock");  // taken by the restore, as by every change of the settings
     EXPECT_TRUE(restored == expected);
 }
 

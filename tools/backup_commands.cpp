@@ -8,6 +8,7 @@
 #include "backup/backup.h"
 #include "backup/backup_rotation.h"
 #include "backup/backup_settings.h"
+#include "backup/restore_journal.h"
 #include "backup/verified_copies.h"
 #include "commands.h"
 #include "core/utf8_path.h"
@@ -77,12 +78,13 @@ struct BackupCommand {
     std::string_view name;
     std::string_view arguments;
     int (*run)(Paths, std::ostream&, std::ostream&);
+    int programFolder;  // which argument names it; -1: none
 };
 
 constexpr std::array<BackupCommand, 3> kBackupCommands = {{
-    {"backup", "PROGRAM_FOLDER TARGET", &Backup},
-    {"verify", "FILE.zip", &Verify},
-    {"restore", "FILE.zip PROGRAM_FOLDER", &Restore},
+    {"backup", "PROGRAM_FOLDER TARGET", &Backup, 0},
+    {"verify", "FILE.zip", &Verify, -1},
+    {"restore", "FILE.zip PROGRAM_FOLDER", &Restore, 1},
 }};
 
 }  // namespace
@@ -108,6 +110,22 @@ const std::string_view kBackupUsage =
     "with 2; a file that cannot be read or written, a link that cannot be followed, or too\n"
     "little free space with 3.\n";
 
+void FinishInterruptedRestoreIn(const std::filesystem::path& programFolder, std::ostream& err) {
+    switch (FinishInterruptedRestore(programFolder)) {
+        case InterruptedRestore::Completed:
+            err << "brevano-archive: " << PathToUtf8(programFolder)
+                << ": an interrupted restore was completed (" << PathToUtf8(RestoreJournalPath(programFolder).filename())
+                << ")\n";
+            break;
+        case InterruptedRestore::Failed:
+            err << "brevano-archive: " << PathToUtf8(programFolder)
+                << ": an interrupted restore could not be completed; its journal stays for another try\n";
+            break;
+        case InterruptedRestore::None:
+        case InterruptedRestore::Running: break;
+    }
+}
+
 std::optional<int> RunBackupCommand(std::span<const std::string_view> arguments, std::ostream& out,
                                     std::ostream& err) {
     if (arguments.empty()) return std::nullopt;
@@ -121,6 +139,7 @@ std::optional<int> RunBackupCommand(std::span<const std::string_view> arguments,
         }
         std::array<std::filesystem::path, 2> paths;
         for (std::size_t i = 0; i < wanted; ++i) paths[i] = PathFromUtf8(arguments[i + 1]);
+        if (command.programFolder >= 0) FinishInterruptedRestoreIn(paths[command.programFolder], err);
         return command.run(Paths(paths.data(), wanted), out, err);
     }
     return std::nullopt;

@@ -79,5 +79,9 @@ int main(int argc, char** argv) {
         std::cerr << "brevano-archive: " << error->message << "\nTry 'brevano-archive --help'.\n";
         EndWith(kExitUsage);
     }
-    EndWith(RunCommand(std::get<Invocation>(parsed)));
+    const Invocation& invocation = std::get<Invocation>(parsed);
+#ifdef BREVANO_WITH_BACKUP
+    FinishInterruptedRestoreIn(invocation.file.parent_path().empty() ? "." : invocation.file.parent_path(), std::cerr);
+#endif
+    EndWith(RunCommand(invocation));
 }

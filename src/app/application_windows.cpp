@@ -13,6 +13,8 @@
 #include "certificates/StampaCertificato.h"
 #include "certificates/TrovaCertificati.h"
 #include "checks/CodFisc.h"
+#include "backup/restore_journal.h"
+#include "backup/restore_staging.h"
 #include "checks/PartitaIVA.h"
 #include "core/file_replacer.h"
 #include "patients/AllegaCartella.h"
@@ -30,6 +32,11 @@ const QString kLocksDoNotHold = QStringLiteral(
     "Attenzione: nella cartella del programma il sistema non riesce a riservare gli archivi a una postazione "
     "alla volta.\r\n\r\nLa cartella non deve essere condivisa tra più postazioni: i salvataggi fatti insieme "
     "da postazioni diverse andrebbero persi.");
+
+const QString kRestoreCompleted = QStringLiteral("Un ripristino interrotto è stato completato.");
+const QString kRestoreNotCompleted = QStringLiteral(
+    "Attenzione: un ripristino interrotto non è stato completato.\r\n\r\nChiudere il programma nelle altre "
+    "postazioni e riavviarlo.");
 
 }  // namespace
 
@@ -93,6 +100,14 @@ void ApplicationWindows::Wire() {
 void ApplicationWindows::Start() {
     // Every file the program produces lies in one of these two folders.
     for (const char* folder : {"", "Documenti_Allegati"}) RemoveStaleTemporaries(host_.ProgramFolder() / folder);
+    // A restore that a crash stopped midway is completed before anything reads the data.
+    switch (FinishInterruptedRestore(host_.ProgramFolder())) {
+        case InterruptedRestore::Completed: host_.ShowInformation(nullptr, kRestoreCompleted); break;
+        case InterruptedRestore::Failed: host_.ShowWarning(nullptr, kRestoreNotCompleted); break;
+        case InterruptedRestore::None:
+        case InterruptedRestore::Running: break;
+    }
+    RemoveAbandonedStaging(host_.ProgramFolder());
     if (!host_.LocksHoldInProgramFolder()) host_.ShowWarning(nullptr, kLocksDoNotHold);
     password_->show();
 }

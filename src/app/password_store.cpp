@@ -133,11 +133,14 @@ PasswordCheck CheckPassword(const std::filesystem::path& programFolder, std::str
 }
 
 bool StorePassword(const std::filesystem::path& programFolder, std::string_view password) {
-    std::optional<IniDocument> file = LoadPasswordFile(programFolder);
     const std::optional<std::string> hash = HashPassword(password);
-    if (!file || !hash) return false;
-    file->Write(kSection, kKey, *hash);
-    return ReplaceFileContents(PasswordFilePath(programFolder), file->Serialize());
+    if (!hash) return false;
+    return ChangeFileContents(PasswordFilePath(programFolder), SettingsLockPath(programFolder),
+                              [&](const std::optional<std::string>& current) {
+                                  IniDocument file = current ? IniDocument::Parse(*current) : IniDocument();
+                                  file.Write(kSection, kKey, *hash);
+                                  return std::optional<std::string>(file.Serialize());
+                              });
 }
 
 std::optional<std::string> InitialPasswordFile(std::string_view password) {

@@ -25,9 +25,9 @@ ArchiveBlocks::ArchiveBlocks(NativeFile file, std::filesystem::path path, std::s
       block_(static_cast<std::size_t>(RecordsPerBlock(recordSize)) * recordSize, '\0') {}
 
 BackupResult<ArchiveBlocks> ArchiveBlocks::Open(const std::filesystem::path& path, std::size_t recordSize) {
-    std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::ReadExisting);
-    if (!file) return Unreadable(path);
-    if (!LockWithin(*file, NativeFile::LockKind::Shared)) return Locked(path);
+    // Checked to be the file the name leads to once locked: not one a restore moved aside.
+    ArchiveResult<NativeFile> file = OpenLocked(path, NativeFile::Mode::ReadExisting, NativeFile::LockKind::Shared);
+    if (!file) return file.failure() == ArchiveFailure::Lock ? Locked(path) : Unreadable(path);
     const std::optional<std::uint64_t> size = file->Size();
     (void)file->Unlock();
     if (!size) return Unreadable(path);

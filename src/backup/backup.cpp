@@ -1,24 +1,20 @@
 #include "backup/backup.h"
 
-#include <array>
 #include <optional>
 #include <system_error>
 #include <vector>
 
 #include "backup/backup_contents.h"
+#include "backup/restore_journal.h"
+#include "backup/restore_staging.h"
 #include "backup/zip_reading.h"
 #include "backup/zip_writing.h"
-#include "core/certificate_record.h"
 #include "core/file_replacer.h"
 #include "core/native_file.h"
-#include "core/patient_record.h"
-#include "core/record_file.h"
 #include "core/utf8_path.h"
 
 namespace brevano {
 namespace {
-
-constexpr std::array<std::string_view, 2> kSharedArchives = {PatientLayout::kFileName, CertificateLayout::kFileName};
 
 BackupFailure Missing(const std::filesystem::path& folder) {
     return {BackupProblem::FolderMissing, PathToUtf8(folder), {}};
@@ -92,9 +88,7 @@ std::filesystem::path FreeName(const std::filesystem::path& programFolder, const
 class Moves {
 public:
     bool Move(const std::filesystem::path& from, const std::filesystem::path& to) {
-        std::error_code error;
-        std::filesystem::rename(from, to, error);
-        if (error) return false;
+        if (!MoveRestoreItem(from, to)) return false;
         done_.emplace_back(from, to);
         return true;
     }
@@ -110,45 +104,55 @@ private:
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> done_;
 };
 
-// Every archive of programFolder opened and held under its exclusive lock, so no station
-// reads or writes it while it is exchanged.
-std::optional<std::vector<NativeFile>> LockArchives(const std::filesystem::path& programFolder) {
-    std::vector<NativeFile> held;
-    for (std::string_view name : kSharedArchives) {
-        const std::filesystem::path path = programFolder / name;
-        if (!Exists(path)) continue;
-        std::optional<NativeFile> file = NativeFile::Open(path, NativeFile::Mode::OpenOrCreate);
-        if (!file || !LockWithin(*file, NativeFile::LockKind::Exclusive)) return std::nullopt;
-        held.push_back(std::move(*file));
+RestorePlan PlanExchange(const std::filesystem::path& programFolder, const std::filesystem::path& staging,
+                         const std::filesystem::path& kept) {
+    RestorePlan plan{staging.filename(), kept.filename(), {}, {}};
+    for (const std::filesystem::path& current : CurrentDataItems(programFolder)) plan.replaced.push_back(current.filename());
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(staging, error), end; !error && it != end; it.increment(error)) {
+        if (!IsStagingMarker(it->path())) plan.restored.push_back(it->path().filename());
     }
-    return held;
+    return plan;
 }
 
-// Moves the current data aside into kept and the staged data into its place; on failure
-// everything moved goes back.
-std::optional<BackupFailure> Exchange(const std::filesystem::path& programFolder, const std::filesystem::path& staging,
-                                      const std::filesystem::path& kept) {
+// Moves the current data aside into the kept folder and the staged data into its place; on
+// failure everything moved goes back. A crash midway leaves the journal, from which the
+// moves are completed later.
+std::optional<BackupFailure> Exchange(const std::filesystem::path& programFolder, const RestorePlan& plan) {
+    const std::filesystem::path kept = programFolder / plan.kept;
+    const std::filesystem::path staging = programFolder / plan.staging;
     Moves moves;
     std::error_code error;
     std::filesystem::create_directory(kept, error);
     if (error) return BackupFailure{BackupProblem::WriteFailed, PathToUtf8(kept), error.message()};
-    for (const std::filesystem::path& current : CurrentDataItems(programFolder)) {
-        if (!moves.Move(current, kept / current.filename())) {
-            moves.Undo();
-            return BackupFailure{BackupProblem::MoveFailed, PathToUtf8(current), {}};
-        }
-    }
-    for (std::filesystem::directory_iterator it(staging, error), end; !error && it != end; it.increment(error)) {
-        if (!moves.Move(it->path(), programFolder / it->path().filename())) {
-            moves.Undo();
-            return BackupFailure{BackupProblem::MoveFailed, PathToUtf8(it->path()), {}};
-        }
-    }
-    if (error) {
+    const auto fail = [&](const std::filesystem::path& item) {
         moves.Undo();
-        return BackupFailure{BackupProblem::MoveFailed, PathToUtf8(staging), error.message()};
+        return BackupFailure{BackupProblem::MoveFailed, PathToUtf8(item), {}};
+    };
+    for (const std::filesystem::path& item : plan.replaced) {
+        if (!moves.Move(programFolder / item, kept / item)) return fail(programFolder / item);
+    }
+    for (const std::filesystem::path& item : plan.restored) {
+        if (!moves.Move(staging / item, programFolder / item)) return fail(staging / item);
     }
     return std::nullopt;
+}
+
+// The staged data goes into programFolder under the journal and the data's locks.
+std::optional<BackupFailure> PutInPlace(const std::filesystem::path& programFolder,
+                                        const std::filesystem::path& staging, const std::filesystem::path& kept) {
+    const ProgramDataLocks locks(programFolder);
+    if (!locks.Held()) return BackupFailure{BackupProblem::ArchiveLocked, PathToUtf8(programFolder), {}};
+    const RestorePlan plan = PlanExchange(programFolder, staging, kept);
+    std::optional<RestoreJournal> journal = RestoreJournal::Begin(programFolder, plan);
+    if (!journal) return BackupFailure{BackupProblem::WriteFailed, PathToUtf8(RestoreJournalPath(programFolder)), {}};
+    std::optional<BackupFailure> exchanged = Exchange(programFolder, plan);
+    std::error_code error;
+    if (exchanged) std::filesystem::remove(kept, error);  // only when still empty
+    // Wholly done or wholly undone; the locks go last, so a station that waited finds the
+    // new files.
+    journal->End();
+    return exchanged;
 }
 
 }  // namespace
@@ -161,6 +165,8 @@ BackupResult<BackupSummary> CreateBackup(const std::filesystem::path& programFol
     if (!IsFolder(programFolder)) return Missing(programFolder);
     const std::filesystem::path targetFolder = targetFile.parent_path().empty() ? "." : targetFile.parent_path();
     if (!IsFolder(targetFolder)) return Missing(targetFolder);
+    // What copies stopped midway left there, by this station or another.
+    RemoveStaleTemporaries(targetFolder);
     BackupResult<std::vector<BackupItem>> items = ListBackupItems(programFolder);
     if (!items) return items.failure();
 
@@ -198,39 +204,36 @@ BackupResult<RestoreSummary> RestoreBackup(const std::filesystem::path& zipFile,
                                            const std::filesystem::path& programFolder, const BackupMoment& now,
                                            const BackupProgress& progress) {
     if (!IsFolder(programFolder)) return Missing(programFolder);
+    // A restore interrupted earlier is completed first; one under way elsewhere is waited out
+    // by nobody: this one is refused.
+    if (const InterruptedRestore earlier = FinishInterruptedRestore(programFolder);
+        earlier == InterruptedRestore::Running || earlier == InterruptedRestore::Failed) {
+        return BackupFailure{BackupProblem::ArchiveLocked, PathToUtf8(RestoreJournalPath(programFolder)), {}};
+    }
+    RemoveAbandonedStaging(programFolder);
     if (std::optional<BackupFailure> link = LinkLeavingFolder(programFolder)) return *link;
     const std::filesystem::path kept = FreeName(programFolder, RestoreFolderName(now));
     // Recognisable as temporary, and never taken for data by a backup.
     std::filesystem::path staging = kept;
     staging += ".tmp-" + std::to_string(CurrentProcessId()) + "-0-0";
-    std::error_code error;
-    std::filesystem::create_directory(staging, error);
-    if (error) return BackupFailure{BackupProblem::WriteFailed, PathToUtf8(programFolder), error.message()};
-    const auto removeStaging = [&] { std::filesystem::remove_all(staging, error); };
+    std::optional<StagingClaim> claim = StagingClaim::Make(staging);
+    if (!claim) return BackupFailure{BackupProblem::WriteFailed, PathToUtf8(programFolder), {}};
 
     // The copy is read whole, and checked, before anything of the program folder is touched.
     StagingTarget target(staging, programFolder);
     BackupResult<BackupManifest> manifest = ReadBackup(zipFile, &target, progress);
     if (!manifest) {
-        removeStaging();
+        RemoveStagingFolder(staging);
         BackupFailure failure = manifest.failure();
         if (failure.problem == BackupProblem::WriteFailed) failure.subject = PathToUtf8(programFolder / PathFromUtf8(failure.subject));
         return failure;
     }
-
-    std::optional<std::vector<NativeFile>> locks = LockArchives(programFolder);
-    if (!locks) {
-        removeStaging();
-        return BackupFailure{BackupProblem::ArchiveLocked, PathToUtf8(programFolder), {}};
-    }
-    const std::optional<BackupFailure> exchanged = Exchange(programFolder, staging, kept);
-    locks.reset();
-    removeStaging();
-    if (exchanged) {
-        std::filesystem::remove(kept, error);  // only when still empty
-        return *exchanged;
-    }
+    const std::optional<BackupFailure> placed = PutInPlace(programFolder, staging, kept);
+    claim.reset();
+    RemoveStagingFolder(staging);
+    if (placed) return *placed;
     RestoreSummary summary{*std::move(manifest), kept};
+    std::error_code error;
     if (std::filesystem::is_empty(kept, error)) {
         std::filesystem::remove(kept, error);
         summary.keptFolder.clear();

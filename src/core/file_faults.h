@@ -18,6 +18,10 @@ std::string_view Name(Step step);
 // From now on every step is counted, and the occurrence-th time (from 1) step is reached it
 // fails. An injected write failure first writes half of its bytes, as a disk that fills up.
 void Arm(Step step, int occurrence);
+// As Arm, but the occurrence-th time step is reached the process ends at once with
+// kExitStatus, as if killed there: nothing after it runs, no file is closed by the program.
+void ArmExit(Step step, int occurrence);
+inline constexpr int kExitStatus = 86;
 // Counts every step from now on and fails none.
 void Count();
 void Disarm();

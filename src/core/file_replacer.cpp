@@ -1,5 +1,7 @@
 #include "core/file_replacer.h"
 
+#include "core/record_file.h"
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -20,6 +22,8 @@ constexpr int kMostLinks = 40;
 // recognisable, so that the leftovers of a crash can be found.
 constexpr std::u8string_view kTemporaryPrefix = u8"~brevano-";
 constexpr std::u8string_view kTemporarySuffix = u8".tmp";
+
+constexpr std::u8string_view kSettingsLockName = u8"~brevano.lock";
 
 constexpr fs::perms kAnyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 
@@ -143,6 +147,21 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes) {
     FileReplacer file(target);
     return file.Write(bytes) && file.Commit();
+}
+
+std::filesystem::path SettingsLockPath(const std::filesystem::path& programFolder) {
+    return programFolder / kSettingsLockName;
+}
+
+bool ChangeFileContents(const std::filesystem::path& target, const std::filesystem::path& lockFile,
+                        const ContentsChange& change) {
+    ArchiveResult<NativeFile> lock = OpenLocked(lockFile, NativeFile::Mode::OpenOrCreate, NativeFile::LockKind::Exclusive);
+    if (!lock) return false;
+    std::optional<std::string> current = ReadWholeFile(target);
+    std::error_code error;
+    if (!current && (fs::exists(target, error) || error)) return false;
+    const std::optional<std::string> changed = change(current);
+    return !changed || ReplaceFileContents(target, *changed);
 }
 
 bool CopyFileReplacing(const std::filesystem::path& source, const std::filesystem::path& target) {

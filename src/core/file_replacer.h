@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,20 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
 // Writes bytes as the whole new contents of target.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
+
+// What a change makes of a file's contents (nothing when it does not exist); nothing leaves
+// the file as it is.
+using ContentsChange = std::function<std::optional<std::string>(const std::optional<std::string>& current)>;
+
+// The file whose exclusive lock every change of the program folder's settings and password
+// files holds from its reading to its replacing, and a restore while it exchanges them.
+std::filesystem::path SettingsLockPath(const std::filesystem::path& programFolder);
+
+// Replaces target with what change makes of its current contents, under the exclusive lock
+// of lockFile, so no change is lost to another made at the same time. A file that exists but
+// cannot be read is left alone (false): rewriting it would lose what it holds.
+bool ChangeFileContents(const std::filesystem::path& target, const std::filesystem::path& lockFile,
+                        const ContentsChange& change);
 
 // Copies source over target through a temporary file, so the old target survives a failed
 // copy and a file copied onto itself stays whole.

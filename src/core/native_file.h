@@ -29,6 +29,10 @@ public:
     // by another file; its locks are its own, apart from this opening's.
     std::optional<NativeFile> ReopenForReading() const;
 
+    // Whether path still names this very file, and not one put in its place since this
+    // opening (a restore moves an archive aside and puts another under its name).
+    bool IsAt(const std::filesystem::path& path) const;
+
     NativeFile(NativeFile&& other) noexcept;
     NativeFile& operator=(NativeFile&& other) noexcept;
     NativeFile(const NativeFile&) = delete;

@@ -60,6 +60,13 @@ std::optional<NativeFile> NativeFile::ReopenForReading() const {
     return NativeFile(fd);
 }
 
+bool NativeFile::IsAt(const std::filesystem::path& path) const {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(Fd(handle_), &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
 std::optional<NativeFile> NativeFile::OpenScratch() {
     std::error_code error;
     std::string name = (std::filesystem::temp_directory_path(error) / "brevano-XXXXXX").string();

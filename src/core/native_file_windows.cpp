@@ -30,6 +30,19 @@ std::uint64_t LockOffset(NativeFile::LockByte byte) {
     return kLockOffset + (byte == NativeFile::LockByte::WriterTurn ? 1 : 0);
 }
 
+struct FileIdentity {
+    DWORD volume = 0;
+    DWORD indexHigh = 0;
+    DWORD indexLow = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+std::optional<FileIdentity> IdentityOf(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handle, &info)) return std::nullopt;
+    return FileIdentity{info.dwVolumeSerialNumber, info.nFileIndexHigh, info.nFileIndexLow};
+}
+
 }  // namespace
 
 std::optional<NativeFile> NativeFile::Open(const std::filesystem::path& path, Mode mode) {
@@ -51,6 +64,18 @@ std::optional<NativeFile> NativeFile::ReopenForReading() const {
     const HANDLE handle = ::ReOpenFile(Native(handle_), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, 0);
     if (handle == INVALID_HANDLE_VALUE) return std::nullopt;
     return NativeFile(reinterpret_cast<std::intptr_t>(handle));
+}
+
+bool NativeFile::IsAt(const std::filesystem::path& path) const {
+    // Opened for no access at all, only to ask who it is: no sharing mode of another
+    // opening stands in the way.
+    const HANDLE named = ::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (named == INVALID_HANDLE_VALUE) return false;
+    const std::optional<FileIdentity> there = IdentityOf(named);
+    ::CloseHandle(named);
+    const std::optional<FileIdentity> here = IdentityOf(Native(handle_));
+    return here && there && *here == *there;
 }
 
 std::optional<NativeFile> NativeFile::OpenScratch() {

@@ -43,13 +43,15 @@ std::vector<std::string> ReadPracticeSettings(const IniDocument& document, std::
 bool WritePracticeSettings(const std::filesystem::path& programFolder, std::span<const SettingKey> keys,
                            std::span<const std::string> values) {
     assert(keys.size() == values.size());
-    std::optional<IniDocument> loaded = LoadSettings(programFolder);
-    if (!loaded) return false;
-    IniDocument& document = *loaded;
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        document.Write(keys[i].section, keys[i].key, Utf8ToWindows1252(TrimBlanks(values[i])));
-    }
-    return ReplaceFileContents(PracticeSettingsPath(programFolder), document.Serialize());
+    return ChangeFileContents(PracticeSettingsPath(programFolder), SettingsLockPath(programFolder),
+                              [&](const std::optional<std::string>& current) {
+                                  IniDocument document = current ? IniDocument::Parse(*current) : IniDocument();
+                                  for (std::size_t i = 0; i < keys.size(); ++i) {
+                                      document.Write(keys[i].section, keys[i].key,
+                                                     Utf8ToWindows1252(TrimBlanks(values[i])));
+                                  }
+                                  return std::optional<std::string>(document.Serialize());
+                              });
 }
 
 int SettingNumberOr(std::string_view value, int lowest, int highest, int fallback) {

@@ -1,5 +1,6 @@
 #include "core/record_file.h"
 
+#include <algorithm>
 #include <limits>
 #include <thread>
 
@@ -36,10 +37,40 @@ ArchiveStatus LockAccess(NativeFile& file, NativeFile::LockKind kind, std::chron
     return access;
 }
 
+// Locks file, opened from path; when path names another file by the time the lock is held,
+// opens that one and locks it instead, all within wait. On failure file may be gone.
+ArchiveStatus LockNamedFile(std::optional<NativeFile>& file, const std::filesystem::path& path, NativeFile::Mode mode,
+                            NativeFile::LockKind kind, std::chrono::milliseconds wait) {
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        const auto left = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       deadline - std::chrono::steady_clock::now()),
+                                   std::chrono::milliseconds(0));
+        if (ArchiveStatus locked = LockAccess(*file, kind, left); !locked) return locked;
+        if (file->IsAt(path)) return {};
+        file.reset();  // its lock goes with it
+        if (std::chrono::steady_clock::now() >= deadline) return ArchiveFailure::Lock;
+        file = NativeFile::Open(path, mode);
+        if (!file) return ArchiveFailure::Open;
+    }
+}
+
+NativeFile::Mode ModeFor(ArchiveAccess access) {
+    return access == ArchiveAccess::ReadExisting ? NativeFile::Mode::ReadExisting : NativeFile::Mode::OpenOrCreate;
+}
+
 }  // namespace
 
 bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait) {
     return LockAccess(file, kind, wait).ok();
+}
+
+ArchiveResult<NativeFile> OpenLocked(const std::filesystem::path& path, NativeFile::Mode mode,
+                                     NativeFile::LockKind kind, std::chrono::milliseconds wait) {
+    std::optional<NativeFile> file = NativeFile::Open(path, mode);
+    if (!file) return ArchiveFailure::Open;
+    if (ArchiveStatus locked = LockNamedFile(file, path, mode, kind, wait); !locked) return locked.failure();
+    return *std::move(file);
 }
 
 std::string_view DescribeArchiveFailure(ArchiveFailure failure) {
@@ -58,16 +89,16 @@ std::string_view DescribeArchiveFailure(ArchiveFailure failure) {
 
 ArchiveResult<RecordFile> RecordFile::Open(const std::filesystem::path& path, std::size_t recordSize,
                                            ArchiveAccess access, std::chrono::milliseconds lockWait) {
-    const auto mode =
-        access == ArchiveAccess::ReadExisting ? NativeFile::Mode::ReadExisting : NativeFile::Mode::OpenOrCreate;
-    std::optional<NativeFile> file = NativeFile::Open(path, mode);
-    if (!file) return ArchiveFailure::Open;
-    if (access != ArchiveAccess::Scan) {
-        const auto kind =
-            access == ArchiveAccess::Write ? NativeFile::LockKind::Exclusive : NativeFile::LockKind::Shared;
-        if (ArchiveStatus locked = LockAccess(*file, kind, lockWait); !locked) return locked.failure();
+    if (access == ArchiveAccess::Scan) {
+        // Each read of a scan locks for itself, and checks the name then.
+        std::optional<NativeFile> file = NativeFile::Open(path, ModeFor(access));
+        if (!file) return ArchiveFailure::Open;
+        return RecordFile(std::move(*file), path, recordSize, access, lockWait);
     }
-    return RecordFile(std::move(*file), recordSize, access, lockWait);
+    const auto kind = access == ArchiveAccess::Write ? NativeFile::LockKind::Exclusive : NativeFile::LockKind::Shared;
+    ArchiveResult<NativeFile> file = OpenLocked(path, ModeFor(access), kind, lockWait);
+    if (!file) return file.failure();
+    return RecordFile(std::move(*file), path, recordSize, access, lockWait);
 }
 
 RecordFile::~RecordFile() { (void)Close(); }
@@ -76,7 +107,8 @@ template <typename T, typename Work>
 ArchiveResult<T> RecordFile::WhileLocked(Work work) const {
     if (!file_) return ArchiveFailure::Seek;
     if (access_ != ArchiveAccess::Scan) return work();
-    if (ArchiveStatus locked = LockAccess(*file_, NativeFile::LockKind::Shared, lockWait_); !locked)
+    if (ArchiveStatus locked = LockNamedFile(file_, path_, ModeFor(access_), NativeFile::LockKind::Shared, lockWait_);
+        !locked)
         return locked.failure();
     ArchiveResult<T> result = work();
     (void)file_->Unlock();  // closing the file releases it at the latest
@@ -135,7 +167,7 @@ ArchiveResult<RecordFile> RecordFile::ReopenForScan() const {
     if (!file_ || access_ != ArchiveAccess::Scan) return ArchiveFailure::Open;
     std::optional<NativeFile> again = file_->ReopenForReading();
     if (!again) return ArchiveFailure::Open;
-    return RecordFile(std::move(*again), recordSize_, ArchiveAccess::Scan, lockWait_);
+    return RecordFile(std::move(*again), path_, recordSize_, ArchiveAccess::Scan, lockWait_);
 }
 
 ArchiveStatus RecordFile::Write(std::int32_t number, std::span<const char> record) {

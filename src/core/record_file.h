@@ -31,8 +31,16 @@ enum class ArchiveAccess { Read, Scan, Write, ReadExisting };
 
 inline constexpr std::chrono::milliseconds kDefaultLockWait{5000};
 
-// Takes the archive lock of an open file as every archive action does, behind a waiting
-// writer, retrying until wait has passed.
+// Opens path and takes its archive lock as every archive action does, behind a waiting
+// writer, retrying until wait has passed. Once the lock is held, path must still name the
+// file that was opened: one moved aside meanwhile (a restore puts another file in its place
+// while it holds the lock) is let go, and the file now at path opened and locked instead,
+// within the same wait.
+ArchiveResult<NativeFile> OpenLocked(const std::filesystem::path& path, NativeFile::Mode mode,
+                                     NativeFile::LockKind kind, std::chrono::milliseconds wait = kDefaultLockWait);
+
+// Takes the archive lock again of a file opened with OpenLocked, for one more block of a
+// reading that keeps to that file whatever has since taken its name.
 bool LockWithin(NativeFile& file, NativeFile::LockKind kind, std::chrono::milliseconds wait = kDefaultLockWait);
 
 class RecordFile {
@@ -72,8 +80,9 @@ public:
     ArchiveStatus Close();
 
 private:
-    RecordFile(NativeFile file, std::size_t recordSize, ArchiveAccess access, std::chrono::milliseconds lockWait)
-        : file_(std::move(file)), recordSize_(recordSize), access_(access), lockWait_(lockWait) {}
+    RecordFile(NativeFile file, std::filesystem::path path, std::size_t recordSize, ArchiveAccess access,
+               std::chrono::milliseconds lockWait)
+        : file_(std::move(file)), path_(std::move(path)), recordSize_(recordSize), access_(access), lockWait_(lockWait) {}
     ArchiveResult<std::int32_t> CountHeld() const;
     ArchiveResult<std::uint64_t> SizeHeld() const;
     ArchiveStatus CheckNumber(std::int32_t number, std::size_t records) const;
@@ -86,6 +95,9 @@ private:
     // Mutable: a scan locks and unlocks for each read, from one thread at a time (a long
     // scan's reading thread while it runs).
     mutable std::optional<NativeFile> file_;
+    // A scan checks at each lock that the archive is still this file, and else goes on in the
+    // file now under this name.
+    std::filesystem::path path_;
     std::size_t recordSize_;
     ArchiveAccess access_;
     std::chrono::milliseconds lockWait_;

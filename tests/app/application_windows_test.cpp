@@ -13,6 +13,8 @@
 #include "app/CambiaPassword.h"
 #include "app/Crypt.h"
 #include "app/Password.h"
+#include "backup/restore_journal.h"
+#include "backup/restore_staging.h"
 #include "certificates/Certificati.h"
 #include "certificates/certificate_list_fixture.h"
 #include "certificates/renewal_fixture.h"
@@ -100,6 +102,39 @@ TEST(ProgramStart, RemovesTheTemporaryFilesACrashLeftInTheProgramAndAttachmentFo
     EXPECT_FALSE(std::filesystem::exists(folder / "Documenti_Allegati" / "~brevano-311-1.tmp"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Talmiro.ini"));
     EXPECT_TRUE(std::filesystem::exists(folder / "Documenti_Allegati" / "referto.pdf"));
+}
+
+// A restore killed while it moved the data: the start completes it before the password
+// window, says so once, and removes what the restore left.
+TEST(ProgramStart, CompletesARestoreACrashInterruptedAndSaysSoOnce) {
+    test::TempFolder folder;
+    const RestorePlan plan{"Ripristino_2026-12-15_09-30-05.tmp-7-0-0", "Ripristino_2026-12-15_09-30-05",
+                           {"Pazienti.pro", "Talmiro.ini"}, {"Pazienti.pro", "Talmiro.ini"}};
+    std::filesystem::create_directories(folder.path() / plan.staging);
+    std::filesystem::create_directories(folder.path() / plan.kept);
+    test::WriteBytes(folder.path() / plan.kept / "Pazienti.pro", "old");  // moved aside before the kill
+    test::WriteBytes(folder / "Talmiro.ini", "old settings");
+    test::WriteBytes(folder.path() / plan.staging / "Pazienti.pro", "restored");
+    test::WriteBytes(folder.path() / plan.staging / "Talmiro.ini", "restored settings");
+    test::WriteBytes(RestoreJournalPath(folder.path()), SerializeRestorePlan(plan));
+    std::filesystem::create_directories(folder / "Ripristino_2026-12-14_08-00-00.tmp-5-0-0");
+    ASSERT_TRUE(StagingClaim::Make(folder / "Ripristino_2026-12-14_08-00-00.tmp-6-0-0"));  // a killed restore's
+
+    for (int start = 0; start < 2; ++start) {
+        test::ScriptedHost host(folder.path());
+        ApplicationWindows windows(host);
+        windows.Start();
+        const std::vector<test::RecordedMessage> once = {
+            {MessageKind::Information, QStringLiteral("Un ripristino interrotto è stato completato.")}};
+        EXPECT_EQ(host.messages, start == 0 ? once : std::vector<test::RecordedMessage>{});
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "Pazienti.pro"), "restored");
+    EXPECT_EQ(test::ReadBytes(folder / "Talmiro.ini"), "restored settings");
+    EXPECT_EQ(test::ReadBytes(folder.path() / plan.kept / "Talmiro.ini"), "old settings");
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / plan.staging));
+    EXPECT_FALSE(std::filesystem::exists(folder / "Ripristino_2026-12-14_08-00-00.tmp-6-0-0"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Ripristino_2026-12-14_08-00-00.tmp-5-0-0"))
+        << "no marker and new: perhaps a restore just beginning on another station";
 }
 
 TEST_F(ApplicationWindowsTest, WhereLocksHoldTheStartSaysNothing) {

@@ -9,12 +9,14 @@
 //                                 records FIRST .. FIRST+RECORDS-1; COUNT 0 goes on until killed
 //   archive_worker append-acked FOLDER STATION ACKS   appends until killed
 //   archive_worker rewrite-acked FOLDER STATION FIRST RECORDS ACKS
-// The acked forms write "number station index" to the file ACKS after each action that
-// reported success, as a person sees the success message only after the save.
+// The acked forms write "number station index held" to the file ACKS after each action that
+// reported success, as a person sees the success message only after the save; held is the
+// steady clock (nanoseconds, the same for every process) read while the archive was held.
 //   archive_worker save FOLDER ARCHIVE NUMBER FIELD TEXT
 //                                 shows record NUMBER of ARCHIVE ("Pazienti.pro" or
 //                                 "Certificati.pro"), sets the field named FIELD to TEXT and
 //                                 saves it as a card window does
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -47,9 +49,9 @@ public:
     Acks& operator=(const Acks&) = delete;
 
     // One line, handed to the system at once: a kill loses at most the line being written.
-    void Say(std::int32_t number, int station, int index) const {
+    void Say(std::int32_t number, int station, int index, std::int64_t heldAt) const {
         if (!file_) return;
-        std::fprintf(file_, "%d %d %d\n", static_cast<int>(number), station, index);
+        std::fprintf(file_, "%d %d %d %lld\n", static_cast<int>(number), station, index, static_cast<long long>(heldAt));
         std::fflush(file_);
     }
 
@@ -62,13 +64,15 @@ void Touch(const std::string& path) {
 }
 
 ArchiveResult<std::int32_t> Save(const std::filesystem::path& folder, std::optional<std::int32_t> number,
-                                 const TSchedaPaziente& card) {
+                                 const TSchedaPaziente& card, std::int64_t& heldAt) {
     auto archive = OpenPatientArchive(folder, ArchiveAccess::Write);
     if (!archive) return archive.failure();
     const ArchiveResult<std::int32_t> saved =
         number ? (WritePatientRecord(*archive, *number, card) ? ArchiveResult<std::int32_t>(*number)
                                                               : ArchiveResult<std::int32_t>(ArchiveFailure::Write))
                : AppendPatientRecord(*archive, card);
+    heldAt = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+                 .count();
     const ArchiveStatus closed = ClosePatientArchive(*archive);
     if (!saved) return saved;
     if (!closed) return closed.failure();
@@ -77,9 +81,10 @@ ArchiveResult<std::int32_t> Save(const std::filesystem::path& folder, std::optio
 
 int Append(const std::filesystem::path& folder, int station, int count, const Acks& acks) {
     for (int i = 0; count == 0 || i < count; ++i) {
-        const ArchiveResult<std::int32_t> saved = Save(folder, std::nullopt, test::StationCard(station, i));
+        std::int64_t heldAt = 0;
+        const ArchiveResult<std::int32_t> saved = Save(folder, std::nullopt, test::StationCard(station, i), heldAt);
         if (!saved) return FailureStatus(saved.failure());
-        acks.Say(*saved, station, i);
+        acks.Say(*saved, station, i, heldAt);
     }
     return 0;
 }
@@ -87,9 +92,10 @@ int Append(const std::filesystem::path& folder, int station, int count, const Ac
 int Rewrite(const std::filesystem::path& folder, int station, int first, int records, int count, const Acks& acks) {
     for (int i = 0; count == 0 || i < count; ++i) {
         const std::int32_t number = first + i % records;
-        const ArchiveResult<std::int32_t> saved = Save(folder, number, test::StationCard(station, i));
+        std::int64_t heldAt = 0;
+        const ArchiveResult<std::int32_t> saved = Save(folder, number, test::StationCard(station, i), heldAt);
         if (!saved) return FailureStatus(saved.failure());
-        acks.Say(number, station, i);
+        acks.Say(number, station, i, heldAt);
     }
     return 0;
 }

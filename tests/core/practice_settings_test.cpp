@@ -153,7 +153,8 @@ TEST(PracticeSettings, FailedWriteLeavesTheFileAsItWas) {
         EXPECT_FALSE(WritePracticeSettings(folder.path(), kCertificateWindowSettings, values));
     }
     EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), original);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+        << "no temporary file left, only the settings and the lock their changes take";
 }
 
 TEST(PracticeSettings, ReadOnlyFolderRefusesTheWriteAndStillReads) {
@@ -198,7 +199,8 @@ TEST(PracticeSettings, WriteWaitsForAStationThatIsReadingTheFile) {
     readerDone.join();
     EXPECT_TRUE(written);
     EXPECT_EQ(ReadBytes(folder / "Talmiro.ini"), "[Modulo Privacy]\r\nLuogo=Lecce\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2)
+        << "no temporary file left, only the settings and the lock their changes take";
 }
 
 }  // namespace

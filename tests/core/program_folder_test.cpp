@@ -69,8 +69,9 @@ TEST_P(ProgramFolder, ArchivesSettingsAndExportsLandInIt) {
     ASSERT_TRUE(WriteSpreadsheetFile(programFolder / "Pazienti.xls", "Pazienti", columns, {{{"Rossi Mario"}}}));
 
     EXPECT_EQ(NamesIn(root.path()), std::set<std::string>{GetParam().name});
-    EXPECT_EQ(NamesIn(folder),
-              (std::set<std::string>{"Pazienti.pro", "Certificati.pro", "Talmiro.ini", "Pazienti.xls"}));
+    // With the lock every change of the settings takes.
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"Pazienti.pro", "Certificati.pro", "Talmiro.ini",
+                                                      "~brevano.lock", "Pazienti.xls"}));
     EXPECT_EQ(std::filesystem::file_size(folder / "Pazienti.pro"), 2u * 4436);
     EXPECT_EQ(std::filesystem::file_size(folder / "Certificati.pro"), 1975u);
     std::vector<std::string> names;

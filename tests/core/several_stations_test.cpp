@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -51,8 +52,27 @@ TEST(SeveralStations, ConcurrentAppendsLoseNothingAndScansSeeWholeCards) {
     }
 }
 
-void WaitForFile(const std::filesystem::path& file) {
-    while (!std::filesystem::exists(file)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+// Every wait of the test ends: a station that stops, or never gets going, fails it instead.
+constexpr auto kStationLimit = std::chrono::minutes(2);
+
+// Whether station made file before it ended or the limit passed.
+bool MadeBy(const std::filesystem::path& file, test::ChildProcess& station) {
+    const auto deadline = std::chrono::steady_clock::now() + kStationLimit;
+    while (!std::filesystem::exists(file)) {
+        if (const std::optional<int> ended = station.WaitFor(std::chrono::milliseconds(10))) {
+            ADD_FAILURE() << "the station ended with " << *ended << " before its first scan";
+            return false;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+    }
+    return true;
+}
+
+int EndOf(test::ChildProcess& station) {
+    if (const std::optional<int> status = station.WaitFor(kStationLimit)) return *status;
+    station.Kill();
+    station.Wait();
+    return -1;
 }
 
 TEST(SeveralStations, SavesSucceedBesideStationsThatKeepScanning) {
@@ -71,17 +91,22 @@ TEST(SeveralStations, SavesSucceedBesideStationsThatKeepScanning) {
     // wait them out and fail.
     const std::filesystem::path stop = folder / "stop";
     std::vector<std::unique_ptr<test::ChildProcess>> scanners;
+    // However the test ends, the scanners are told to stop before they are waited for.
+    struct StopOnExit {
+        std::filesystem::path stop;
+        ~StopOnExit() { test::WriteBytes(stop, ""); }
+    } stopOnExit{stop};
     for (int i = 0; i < kScanners; ++i) {
         const std::filesystem::path started = folder / ("started-" + std::to_string(i));
         scanners.push_back(std::make_unique<test::ChildProcess>(std::vector<std::string>{
             BREVANO_ARCHIVE_WORKER, "scan-until", PathToUtf8(folder.path()), PathToUtf8(started), PathToUtf8(stop)}));
-        WaitForFile(started);
+        ASSERT_TRUE(MadeBy(started, *scanners.back())) << "scanner " << i << " under way";
     }
     test::ChildProcess saver({BREVANO_ARCHIVE_WORKER, "rewrite", PathToUtf8(folder.path()), "1", "1",
                               std::to_string(kSaves), std::to_string(kSaves)});
-    EXPECT_EQ(saver.Wait(), 0) << "every save succeeds (3: a lock not had in time)";
+    EXPECT_EQ(EndOf(saver), 0) << "every save succeeds (3: a lock not had in time; -1: no end)";
     test::WriteBytes(stop, "");
-    for (auto& scanner : scanners) EXPECT_EQ(scanner->Wait(), 0) << "every scan succeeds and sees whole cards";
+    for (auto& scanner : scanners) EXPECT_EQ(EndOf(*scanner), 0) << "every scan succeeds and sees whole cards";
 
     int saved = 0;
     ASSERT_TRUE(ScanPatientArchive(folder.path(), [&](std::int32_t number, const TSchedaPaziente& card) {

@@ -1,7 +1,9 @@
 // Starting real child processes, for tests where several stations work at once.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,15 @@ public:
 
     // Waits for the end; the exit status.
     int Wait();
+    // Waits for the end at most limit; the exit status, or nothing while it still runs.
+    std::optional<int> WaitFor(std::chrono::milliseconds limit);
     // Ends the process at once, as a power cut would end the program (POSIX: SIGKILL).
     void Kill();
 
 private:
     std::intptr_t handle_ = -1;
     bool waited_ = false;
+    int status_ = -1;
 };
 
 }  // namespace brevano::test

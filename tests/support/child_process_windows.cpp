@@ -70,13 +70,16 @@ ChildProcess::~ChildProcess() {
     ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
-int ChildProcess::Wait() {
+int ChildProcess::Wait() { return WaitFor(std::chrono::milliseconds(INFINITE)).value_or(-1); }
+
+std::optional<int> ChildProcess::WaitFor(std::chrono::milliseconds limit) {
+    if (waited_) return status_;
     const HANDLE process = reinterpret_cast<HANDLE>(handle_);
-    ::WaitForSingleObject(process, INFINITE);
+    if (::WaitForSingleObject(process, static_cast<DWORD>(limit.count())) != WAIT_OBJECT_0) return std::nullopt;
     waited_ = true;
     DWORD status = 0;
-    if (!::GetExitCodeProcess(process, &status)) return -1;
-    return static_cast<int>(status);
+    status_ = ::GetExitCodeProcess(process, &status) ? static_cast<int>(status) : -1;
+    return status_;
 }
 
 void ChildProcess::Kill() { ::TerminateProcess(reinterpret_cast<HANDLE>(handle_), 1); }

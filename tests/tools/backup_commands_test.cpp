@@ -8,6 +8,7 @@
 #include "archive_tool_run.h"
 #include "backup/backup_rotation.h"
 #include "backup/backup_settings.h"
+#include "backup/restore_journal.h"
 #include "backup_fixture.h"
 #include "core/utf8_path.h"
 #include "support/temp_folder.h"
@@ -111,6 +112,27 @@ TEST(ArchiveToolBackup, HelpNamesTheBackupCommands) {
     for (const char* command : {"backup PROGRAM_FOLDER TARGET", "verify FILE.zip", "restore FILE.zip PROGRAM_FOLDER"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
     }
+}
+
+// Every command first completes a restore a crash interrupted in its folder, and says so once.
+TEST(BackupCommands, ACommandCompletesAnInterruptedRestoreAndSaysSoOnce) {
+    test::TempFolder program;
+    const RestorePlan plan{"Ripristino_2026-12-15_09-30-05.tmp-7-0-0", "Ripristino_2026-12-15_09-30-05",
+                           {"Pazienti.pro"}, {"Pazienti.pro"}};
+    std::filesystem::create_directories(program.path() / plan.staging);
+    test::WriteBytes(program.path() / plan.staging / "Pazienti.pro", std::string(3 * 4436, ' '));
+    test::WriteBytes(program / "Pazienti.pro", "old");
+    test::WriteBytes(RestoreJournalPath(program.path()), SerializeRestorePlan(plan));
+
+    const std::string archive = PathToUtf8(program / "Pazienti.pro");
+    const test::ToolRun first = RunArchiveTool({"info", archive});
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "brevano-archive: " + PathToUtf8(program.path()) +
+                             ": an interrupted restore was completed (Ripristino_in_corso.txt)\n");
+    EXPECT_NE(first.out.find("records: 3"), std::string::npos) << first.out;
+    EXPECT_EQ(test::ReadBytes(program.path() / plan.kept / "Pazienti.pro"), "old");
+    const test::ToolRun second = RunArchiveTool({"info", archive});
+    EXPECT_EQ(second.err, "");
 }
 
 }  // namespace

@@ -20,7 +20,9 @@ class AnsweringHost final : public Host {
     void ShowWarning(QWidget*, const QString&) override {}
     void ShowInformation(QWidget*, const QString&) override {}
     void ShowError(QWidget*, const QString&) override { ++failures; }
-    bool AskYesNo(QWidget*, const QString&) override { return (++questions_ % 2) == 1; }
+    bool AskYesNo(QWidget*, const QString&, QuestionDefault = QuestionDefault::Yes) override {
+        return (++questions_ % 2) == 1;
+    }
     void ShowPlainMessage(QWidget*, const QString&) override { ++failures; }
     void Open(const QString&) override {}
     QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }

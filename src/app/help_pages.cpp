@@ -62,11 +62,14 @@ const std::array<std::string, 30>& Paragraphs() {
         "con diversi filtri. Si può compilare un solo filtro oppure combinarne più d'uno contemporaneamente: è "
         "possibile, ad esempio, cercare i pazienti che assumono un certo farmaco, quelli affetti da una determinata "
         "patologia o quelli nella cui scheda compare una parola nel campo \"Note\". Con un doppio clic su una riga "
-        "dell'elenco dei risultati, la scheda corrispondente viene mostrata nella finestra principale.",
+        "dell'elenco dei risultati, oppure scegliendola e premendo Invio, la scheda corrispondente viene mostrata "
+        "nella finestra principale.",
         // 8
         "A ciascuna scheda personale è possibile allegare file esterni di qualsiasi tipo, come referti, immagini "
         "o documenti scansionati: con il pulsante Allega file se ne possono aggiungere fino a tre, ognuno con una "
-        "breve descrizione. "
+        "breve descrizione. I file vengono copiati nella cartella Documenti_Allegati del programma; se un file con "
+        "lo stesso nome vi appartiene già alla scheda di un altro paziente, la copia prende un nome numerato, ad "
+        "esempio \"referto (2).pdf\", e il documento dell'altro paziente resta com'era. "
         "Inoltre a ogni scheda salvata in archivio è abbinata una cartella, che si apre con il pulsante Cartella e "
         "può contenere un numero illimitato di file: per riempirla basta copiarvi i documenti oppure trascinarveli "
         "con il mouse.",
@@ -120,7 +123,8 @@ const std::array<std::string, 30>& Paragraphs() {
         "Il pulsante con l'icona della lente di ingrandimento apre la ricerca dei certificati in archivio. Si può "
         "usare un solo filtro oppure combinarne più d'uno, per trovare ad esempio tutti i certificati dello stesso "
         "richiedente, quelli emessi in una certa data o quelli firmati da un determinato medico; con un doppio clic "
-        "su un risultato il certificato viene mostrato nella finestra principale.",
+        "su un risultato, oppure scegliendolo e premendo Invio, il certificato viene mostrato nella finestra "
+        "principale.",
         // 19
         "Dopo aver terminato la compilazione e salvato la scheda, il certificato può essere visualizzato in "
         "anteprima di stampa oppure stampato direttamente su un foglio A4. Nell'anteprima si controlla "

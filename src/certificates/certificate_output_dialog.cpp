@@ -30,13 +30,17 @@ CertificateOutputDialog::CertificateOutputDialog(Host& host, const CertificateTe
     btnStampa_ = AddListButton(this, QStringLiteral("btnStampa"), texts.action, QRect(182, 237, 170, 38));
     connect(btnAnnulla_, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnStampa_, &QPushButton::clicked, this, &CertificateOutputDialog::btnStampaClick);
+    // The dialog is opened to act: Return does so, and "Annulla" is a Tab away.
+    btnStampa_->setDefault(true);
 }
 
 void CertificateOutputDialog::FormCreate() { ApplyProcessFormats(); }
 
 void CertificateOutputDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous()) CenterWindow(this, parentWidget());
+    if (event->spontaneous()) return;
+    CenterWindow(this, parentWidget());
+    btnStampa_->setFocus();
 }
 
 void CertificateOutputDialog::btnStampaClick() {

@@ -13,6 +13,9 @@ namespace {
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+constexpr std::string_view kAbroad = "EE";
+constexpr std::string_view kAbroadHint = "Per i nati all'estero indicare lo Stato di nascita e la provincia EE.";
+
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
     std::size_t i = 0;
@@ -149,6 +152,8 @@ CardCodeComputation ComputeCardCodFisc(const CardParticulars& card, const Places
             problems.push_back("Comune di nascita da precisare con la provincia: " + TypedPlace(card));
         } else if (!place) {
             problems.push_back("Comune di nascita non trovato alla data di nascita: " + TypedPlace(card));
+            // A foreign town instead of its state: the code names the state.
+            if (PlainCapitals(card.provNasc) == kAbroad) problems.emplace_back(kAbroadHint);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "core/file_replacer.h"
 #include "core/utf8_path.h"
 #include "patients/attachment_name.h"
+#include "patients/attachment_owners.h"
 #include "ui/picture_button.h"
 #include "ui/program_folder.h"
 #include "ui/qt_text.h"
@@ -23,9 +24,12 @@ namespace {
 const QString kAttachmentFolder = QStringLiteral("Documenti_Allegati");
 const QString kChooserTitle = QStringLiteral("Selezionare il file da allegare:");
 const QString kChooserFilter = QStringLiteral("Tutti i file (*.*)");
-const QString kOverwriteQuestion = QStringLiteral(
-    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
-    "Si vuole sovrascrivere il file esistente?");
+// The question names the file: the folder is shared by every card.
+QString OverwriteQuestion(const QString& name) {
+    return QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome: "
+                          "\"%1\".\r\n\r\nSi vuole sovrascrivere il file esistente?")
+        .arg(name);
+}
 const QString kCopyFailed = QStringLiteral(
     "Attenzione: non è stato possibile copiare il file nella cartella dei documenti allegati.\r\n\r\n");
 
@@ -125,17 +129,48 @@ void TfrmAllegaCartella::btnSfogliaClick(std::size_t slot) {
     if (chosen.isEmpty()) return;
     // The copy takes the name the card will store, so that the stored name always finds it.
     const QString name = ToQString(AttachmentName(ToUtf8(QFileInfo(chosen).fileName())));
-    slots_[slot].txtFile->setText(name);
-    if (!IsPlainFileName(ToUtf8(name))) return;
+    if (!IsPlainFileName(ToUtf8(name))) return slots_[slot].txtFile->setText(name);
 
-    const std::filesystem::path target = PathOf(AttachedFileText(name));
     std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    if (std::filesystem::exists(target, error) && !host_.AskYesNo(this, kOverwriteQuestion)) return;
+    std::filesystem::create_directories(PathOf(AttachedFileText(name)).parent_path(), error);
+    const std::optional<QString> copyName = CopyName(slot, name);
+    slots_[slot].txtFile->setText(copyName.value_or(name));
+    if (!copyName) return;
     // The slot keeps the name either way; a copy that failed must not pass for an attached file.
-    if (!CopyFileReplacing(PathOf(chosen), target)) {
+    if (!CopyFileReplacing(PathOf(chosen), PathOf(AttachedFileText(*copyName)))) {
         host_.ShowError(this, kCopyFailed + QDir::toNativeSeparators(chosen));
     }
+}
+
+// Another card's document is never replaced: the copy goes under a free numbered name. A file
+// that belongs to no other card is replaced only when the doctor says so.
+std::optional<QString> TfrmAllegaCartella::CopyName(std::size_t slot, const QString& name) {
+    const auto inFolder = [this](const std::string& candidate) {
+        std::error_code error;
+        return std::filesystem::exists(PathOf(AttachedFileText(ToQString(candidate))), error);
+    };
+    const ArchiveResult<std::unordered_set<std::string>> others =
+        AttachmentsOfOtherCards(host_.ProgramFolder(), cardNumber_);
+    const auto listedElsewhere = [&](const std::string& candidate) {
+        return others && others->contains(AttachmentKey(candidate));
+    };
+    const std::string wanted = ToUtf8(name);
+    // An archive that cannot be read may hide the owner of a file already there.
+    if (listedElsewhere(wanted) || (!others && inFolder(wanted))) {
+        return ToQString(FreeAttachmentName(wanted, [&](const std::string& candidate) {
+            return inFolder(candidate) || listedElsewhere(candidate) || ListedInAnotherSlot(slot, candidate);
+        }));
+    }
+    if (inFolder(wanted) && !host_.AskYesNo(this, OverwriteQuestion(name), QuestionDefault::No)) return std::nullopt;
+    return name;
+}
+
+bool TfrmAllegaCartella::ListedInAnotherSlot(std::size_t slot, const std::string& name) const {
+    const std::string key = AttachmentKey(name);
+    for (std::size_t other = 0; other < kSlots; ++other) {
+        if (other != slot && AttachmentKey(ToUtf8(slots_[other].txtFile->text())) == key) return true;
+    }
+    return false;
 }
 
 void TfrmAllegaCartella::btnApriClick(std::size_t slot) {

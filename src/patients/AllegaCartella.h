@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 
 #include "ui/host.h"
 
@@ -29,6 +32,9 @@ public:
     void SetMode(const QString& mode);
     // Copies the card's six labels, trimmed, into the slots.
     void CopyFromCard();
+    // The archive record the card came from, whose own attachments may be replaced; none for
+    // a card not yet stored.
+    void SetCardNumber(std::optional<std::int32_t> number) { cardNumber_ = number; }
 
 private:
     struct Slot {
@@ -45,11 +51,15 @@ private:
     void btnAnnullaClick();
 
     QString AttachedFileText(const QString& name) const;
+    // The name the copy of a file chosen as name goes under, or none when it is not to be copied.
+    std::optional<QString> CopyName(std::size_t slot, const QString& name);
+    bool ListedInAnotherSlot(std::size_t slot, const std::string& name) const;
 
     Host& host_;
     CardLabels cardLabels_;
     std::array<Slot, kSlots> slots_;
     QLabel* lblMemory_ = nullptr;
+    std::optional<std::int32_t> cardNumber_;
 };
 
 }  // namespace brevano

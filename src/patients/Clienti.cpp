@@ -243,6 +243,7 @@ void TfrmClienti::cmdFileClick() {
     TfrmAllegaCartella attachments(host_, controls_.attachments, this);
     attachments.SetMode(QStringLiteral("clienti"));
     attachments.CopyFromCard();
+    attachments.SetCardNumber(Position());
     host_.ShowModal(attachments);
 }
 

@@ -33,6 +33,10 @@ const QString kAskCreate = QStringLiteral(
 const QString kCreated = QStringLiteral(
     "Il file del modulo per il trattamento dei dati personali è stato creato con successo.\r\n\r\nSi vuole aprire il "
     "documento?");
+// A form without the patient's name binds nobody.
+const QString kNoPatient = QStringLiteral(
+    "Attenzione: manca il cognome e nome del paziente.\r\n\r\nCompilare la scheda del paziente prima di creare il "
+    "modulo.");
 const QString kCannotExport = QStringLiteral(
     "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il documento non sia già aperto.");
 
@@ -138,6 +142,10 @@ PrivacyFormValues TfrmPrivacy::Values() const {
 }
 
 void TfrmPrivacy::btnRTFClick() {
+    if (QLineEdit* patient = Edit("txtPaziente"); TrimBlanks(patient->text()).isEmpty()) {
+        host_.ShowWarning(this, kNoPatient);
+        return patient->setFocus();
+    }
     if (!host_.AskYesNo(this, kAskCreate)) return;
     const std::filesystem::path document = host_.ProgramFolder() / kPrivacyDocumentFileName;
     if (!ReplaceFileContents(document, PrivacyDocumentBytes(Values()))) {

@@ -19,6 +19,9 @@ struct Wording {
     std::string_view declarant;  // who makes the declaration, before the patient's name
     std::string_view informed;
     std::string_view signer;  // whose signature the line below the form awaits
+    // The words before the doctor who holds the data, which depend on the title typed or not.
+    std::string_view representedBy;
+    std::string_view consentTo;
 };
 using Word = std::string_view Wording::*;
 
@@ -51,6 +54,46 @@ constexpr DeclarantForms kParent{R"(Il/La sottoscritto/a ______________________,
                                  "stato/a informato/a", "del genitore / tutore"};
 
 constexpr int kAdultAge = 18;
+
+// The words before the doctor's name: the form's own title when none is typed, else only the
+// article that fits the title typed.
+struct HolderForms {
+    std::string_view representedBy;
+    std::string_view consentTo;
+};
+constexpr HolderForms kUntitled{"rappresentato dal Dott.", "al Dottor"};
+constexpr HolderForms kTitledMan{"rappresentato dal", "al"};
+constexpr HolderForms kTitledWoman{"rappresentato dalla", "alla"};
+
+struct Title {
+    std::string_view text;  // lower case
+    bool woman;
+};
+// The feminine forms first: "dott." begins "dott.ssa" too.
+constexpr auto kTitles = std::to_array<Title>({
+    {"dott.ssa", true}, {"dr.ssa", true}, {"prof.ssa", true}, {"dottoressa", true}, {"professoressa", true},
+    {"dott.", false},   {"dr.", false},   {"prof.", false},   {"dottor", false},    {"dottore", false},
+    {"professor", false}, {"professore", false}, {"dott", false}, {"dr", false},    {"prof", false},
+});
+
+// The title the holder begins with, if any; a title without a final dot is a whole word
+// ("Dottori Mario" has none).
+const Title* TitleOf(std::string_view holder) {
+    const std::string lower = LowerAZ(TrimBlanks(holder));
+    for (const Title& title : kTitles) {
+        if (!lower.starts_with(title.text)) continue;
+        const bool wholeWord = title.text.ends_with('.') || lower.size() == title.text.size() ||
+                               static_cast<unsigned char>(lower[title.text.size()]) <= 32;
+        if (wholeWord) return &title;
+    }
+    return nullptr;
+}
+
+HolderForms HolderFormsFor(std::string_view holder) {
+    const Title* title = TitleOf(holder);
+    if (!title) return kUntitled;
+    return title->woman ? kTitledWoman : kTitledMan;
+}
 
 // The document in writing order (kDocument below); each "\par" opens one of its paragraphs.
 // The fixed texts are UTF-8 here and reach the file in Windows-1252.
@@ -112,8 +155,9 @@ constexpr auto
                     {R"(\par \b0 Relativamente ai propri dati, gli interessati possono esercitare i diritti previsti dal Regolamento Generale sulla Protezione dei Dati (General Data Protection Regulation - GDPR) nei limiti ed alle condizioni previste dagli articoli dal medesimo Regolamento.)"},
                     {R"(\par )"},
                     {R"(\par \b 5. Titolare del trattamento dati.)"},
-                    {R"(\par \b0 Titolare del trattamento dei dati, nonché Responsabile del trattamento e Responsabile protezione dati (RPD) o Data Protection Officer (DPO) è lo Studio Medico, rappresentato dal Dott. \b )",
-                     &V::txtPrivacy},
+                    {.text = R"(\par \b0 Titolare del trattamento dei dati, nonché Responsabile del trattamento e Responsabile protezione dati (RPD) o Data Protection Officer (DPO) è lo Studio Medico, )",
+                     .word = &W::representedBy},
+                    {R"( \b )", &V::txtPrivacy},
                     {R"(\b0 , domiciliato per la carica nella sede dello stesso Studio.)"},
                     {R"(\par )"},
                     {R"(\par \pard\qc\b Consenso dell'interessato)"},
@@ -141,8 +185,9 @@ constexpr auto kClosing = std::to_array<Segment>({
     {R"(\par \b 3)\b0  il diritto di accesso ai dati personali, la facolt\'e0 di chiederne l'aggiornamento, la rettifica, l'integrazione e la cancellazione nonch\'e9 di oppormi all'invio di comunicazioni commerciali;)"},
     {R"(\par \b 4)\b0  il nome del medico che sar\'e0 titolare del trattamento dei dati personali domiciliato per la carica nella sede di questo Studio Medico;)"},
     {R"(\par \b 5)\b0  la necessit\'e0 di fornire i dati richiesti per poter ottenere l'erogazione di prestazioni mediche adeguate.)"},
-    {R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili al Dottor \b )",
-     &V::txtPrivacy},
+    {.text = R"(\par Con la presente, esprimo il mio consenso al trattamento dei dati personali e sensibili )",
+     .word = &W::consentTo},
+    {R"( \b )", &V::txtPrivacy},
     {R"(\b0  esclusivamente per le attivit\'e0 di prevenzione, diagnosi, cura e riabilitazione svolte a tutela della mia salute.)"},
     {R"(\par )"},
     {R"(\par \b )", &V::txtLuogo},
@@ -197,7 +242,9 @@ Wording WordingFor(const PrivacyFormValues& values) {
     const bool minor = birth && signing && *birth <= *signing && CompletedYears(*birth, *signing) < kAdultAge;
     const PatientForms& patient = woman ? kWoman : kMan;
     const DeclarantForms& declarant = minor ? kParent : woman ? kHerself : kHimself;
-    return {patient.title, patient.born, declarant.declarant, declarant.informed, declarant.signer};
+    const HolderForms holder = HolderFormsFor(values.txtPrivacy);
+    return {patient.title,   patient.born,           declarant.declarant, declarant.informed,
+            declarant.signer, holder.representedBy, holder.consentTo};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/summary_list.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -93,6 +94,17 @@ void SummaryList::Select(std::size_t row) {
 void SummaryList::mouseDoubleClickEvent(QMouseEvent* event) {
     QListView::mouseDoubleClickEvent(event);
     emit DoubleClicked();
+}
+
+// Return opens the selected line as a double-click does, so the keyboard alone finds a card.
+void SummaryList::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Selected()) {
+        event->accept();
+        emit DoubleClicked();
+        return;
+    }
+    QListView::keyPressEvent(event);
 }
 
 }  // namespace brevano

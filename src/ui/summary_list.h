@@ -45,11 +45,12 @@ class SummaryList final : public QListView {
     void Select(std::size_t row);
 
   signals:
-    // A double-click anywhere on the list, on an item or not.
+    // A double-click anywhere on the list, on an item or not, or Return on a selected item.
     void DoubleClicked();
 
   protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     SummaryLines model_;

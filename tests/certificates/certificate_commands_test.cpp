@@ -92,6 +92,33 @@ TEST_F(CommandsTest, ScadenzeOpensTheCertificatesToRenewWhoseDoubleClickShowsThe
     EXPECT_EQ(window.findChildren<QDialog*>().size(), 0) << "the window is gone after its use";
 }
 
+// Each list that opens a certificate on a double-click opens it on Return too.
+TEST_F(CommandsTest, ReturnOnAChosenLineOfEachListShowsTheRecord) {
+    test::StoreRecords(folder.path(), {test::Certificate("PRIMO ANNA", "15/12/2026"),
+                                       test::Certificate("SECONDO BRUNO", "20/12/2025", true)});
+    const struct {
+        const char* command;
+        const char* objectName;
+        bool search;
+    } lists[] = {{"cmdTrova", "frmTrovaCertificati", true},
+                 {"cmdDaCompletare", "frmSelezionate", false},
+                 {"cmdScadenze", "frmScadenze", false}};
+    for (const auto& list : lists) {
+        Click("cmdNuovo");
+        const bool completed = list.objectName != std::string_view("frmSelezionate");
+        ExpectWindow(list.objectName, [&](QDialog& window) {
+            if (list.search) QTest::mouseClick(&Find<QPushButton>(window, "btnCerca"), Qt::LeftButton);
+            const int row = static_cast<int>(
+                test::ListedNames(window).indexOf(completed ? QStringLiteral("SECONDO BRUNO") : QStringLiteral("PRIMO ANNA")));
+            test::EnterOnRow(window, row);
+            EXPECT_FALSE(window.isVisible()) << list.command;
+        });
+        Click(list.command);
+        EXPECT_EQ(Edit("txtPaziente").text(), completed ? "SECONDO BRUNO" : "PRIMO ANNA") << list.command;
+        EXPECT_EQ(Position(), completed ? "2" : "1") << list.command;
+    }
+}
+
 TEST_F(CommandsTest, PreviewAndPrintAreRefusedWithTheirWarningsOnACardNotYetSaved) {
     const std::pair<const char*, QString> commands[] = {{"cmdAnteprima", kPreviewRefused},
                                                         {"cmdStampa", kPrintRefused}};

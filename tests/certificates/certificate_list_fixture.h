@@ -58,6 +58,13 @@ inline void DoubleClickRow(const QWidget& window, int row) {
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, item.center());
 }
 
+// Chooses the row with a click, then presses Return on the list.
+inline void EnterOnRow(const QWidget& window, int row) {
+    auto& list = Find<SummaryList>(window, "lstRecords");
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(row, 0)).center());
+    QTest::keyClick(&list, Qt::Key_Return);
+}
+
 inline void FindInListOf(const QWidget& window, const QString& text) {
     auto& box = Find<QLineEdit>(window, "txtTrova");
     box.clear();

@@ -311,6 +311,24 @@ TEST_F(CertificateDialogTest, TheTwoDialogsShowTheirCaptionsButtonsAndPicture) {
     }
 }
 
+TEST_F(CertificateDialogTest, BothDialogsStartWithTheFocusOnTheirActionAndReturnRunsIt) {
+    TfrmStampaCertificato print(host, texts);
+    TfrmMenuPrescrizioni preview(host, texts);
+    for (QDialog* dialog : {static_cast<QDialog*>(&print), static_cast<QDialog*>(&preview)}) {
+        test::ShowActive(*dialog);
+        EXPECT_EQ(QApplication::focusWidget(), &Find<QPushButton>(*dialog, "btnStampa")) << dialog->windowTitle().toStdString();
+        dialog->hide();
+    }
+
+    test::PrintToFileHost printing(host, test::PathText(folder / "stampa.pdf"));
+    TfrmStampaCertificato dialog(printing, texts);
+    test::ShowActive(dialog);
+    host.printAnswers = {false};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(printing.printDialogs, 1);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(CertificateDialogTest, StampaPrintsTheCertificateAfterThePrintDialogAndCloses) {
     test::PrintToFileHost printing(host, test::PathText(folder / "stampa.pdf"));
     texts.texts[Paziente] = QStringLiteral("Verdi Luca (non salvato)");

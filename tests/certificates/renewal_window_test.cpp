@@ -128,6 +128,19 @@ TEST_F(RenewalWindowTest, ADoubleClickShowsTheChosenCertificateAndCloses) {
     EXPECT_EQ(card.records[0].Text(CertificateField::Data), IssuedFor(-3));
 }
 
+TEST_F(RenewalWindowTest, ReturnOnAChosenLineShowsTheCertificateAsADoubleClickDoes) {
+    StoreSample();
+    for (const char* list : {"lstRecords", "lstNonValide"}) {
+        TfrmScadenze window(host, card);
+        test::ShowActive(window);
+        auto& items = Find<SummaryList>(window, list);
+        QTest::mouseClick(items.viewport(), Qt::LeftButton, {}, items.visualRect(items.model()->index(0, 0)).center());
+        QTest::keyClick(&items, Qt::Key_Return);
+        EXPECT_FALSE(window.isVisible()) << list;
+    }
+    EXPECT_EQ(card.shown, (std::vector<ShownCertificate>{{"Rossi Mario", 2}, {"Neri Paola", 4}}));
+}
+
 TEST_F(RenewalWindowTest, TrovaFindsInTheList) {
     StoreSample();
     TfrmScadenze window(host, card);

@@ -14,9 +14,13 @@ namespace {
 
 using test::Find;
 
-const QString kOverwrite = QStringLiteral(
-    "Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome.\r\n\r\n"
-    "Si vuole sovrascrivere il file esistente?");
+test::RecordedMessage Overwrite(const char* name) {
+    return {MessageKind::Question,
+            QStringLiteral("Attenzione: nella cartella dei documenti allegati è presente un file con lo stesso nome: "
+                           "\"%1\".\r\n\r\nSi vuole sovrascrivere il file esistente?")
+                .arg(QString::fromUtf8(name)),
+            QuestionDefault::No};
+}
 const QString kFolderRefused = QStringLiteral(
     "Attenzione: l'associazione di una cartella ad un paziente può avvenire soltanto dopo che la scheda è stata "
     "inserita in archivio.");
@@ -31,11 +35,31 @@ protected:
         return QDir::toNativeSeparators(QString::fromStdU16String(path.u16string()));
     }
     // A file to attach, outside the program folder.
-    QString Outside(const char* name, std::string_view bytes) {
-        std::filesystem::create_directories(folder / "Scansioni");
-        test::WriteBytes(folder / "Scansioni" / name, bytes);
-        return Native(folder.path() / "Scansioni" / name);
+    QString Outside(const char* name, std::string_view bytes, const char* from = "Scansioni") {
+        std::filesystem::create_directories(folder / from);
+        test::WriteBytes(folder / from / name, bytes);
+        return Native(folder.path() / from / name);
     }
+    // Attaches the chosen file to slot of the card shown, applies and saves the card; the name
+    // the slot took.
+    QString AttachAndSave(const QString& chosen, const char* slot) {
+        host.chosenFiles.push_back(chosen);
+        QString taken;
+        InAttachWindow([&](QDialog& attach) {
+            Press(attach, (std::string("btnSfoglia") + slot).c_str());
+            taken = Text(attach, (std::string("txtFile") + slot).c_str());
+            Press(attach, "btnApplica");
+        });
+        Click("cmdSalva");
+        return taken;
+    }
+    // What "Apri" of slot opens on the card shown.
+    QString Opened(const char* slot) {
+        host.opened.clear();
+        InAttachWindow([&](QDialog& attach) { Press(attach, (std::string("btnApri") + slot).c_str()); });
+        return host.opened.empty() ? QString() : host.opened.front();
+    }
+    QString Quoted(const char* name) const { return u'"' + Native(Attached(name)) + u'"'; }
     // Opens the attach window from the card and runs steps in it.
     void InAttachWindow(const std::function<void(QDialog&)>& steps) {
         host.inTaskWindow.push_back(steps);
@@ -113,7 +137,7 @@ struct ExistingNameCase {
     std::string expectedContents;
 };
 
-TEST_F(AttachmentsTest, AnExistingNameAsksAndOnlyYesReplacesTheFile) {
+TEST_F(AttachmentsTest, AFileOfNoCardIsReplacedOnlyAfterANamedQuestionThatDefaultsToNo) {
     const std::vector<ExistingNameCase> cases = {{QMessageBox::No, "old scan"}, {QMessageBox::Yes, "new scan"}};
     for (const ExistingNameCase& c : cases) {
         std::filesystem::create_directories(Attached("").parent_path());
@@ -127,10 +151,72 @@ TEST_F(AttachmentsTest, AnExistingNameAsksAndOnlyYesReplacesTheFile) {
             EXPECT_EQ(Text(attach, "txtFile02"), QStringLiteral("rx.jpg"));
             Press(attach, "btnApri02");
         });
-        EXPECT_EQ(host.messages, (std::vector<test::RecordedMessage>{{MessageKind::Question, kOverwrite}}));
+        EXPECT_EQ(host.messages, (std::vector<test::RecordedMessage>{Overwrite("rx.jpg")}));
         EXPECT_EQ(test::ReadBytes(Attached("rx.jpg")), c.expectedContents);
         EXPECT_EQ(host.opened, std::vector<QString>{u'"' + Native(Attached("rx.jpg")) + u'"'});
     }
+}
+
+// The shared folder never lets one patient's document replace another's: each card keeps and
+// opens its own.
+TEST_F(AttachmentsTest, TwoCardsAttachingDifferentFilesOfOneNameKeepBothDocuments) {
+    FillRequired(QStringLiteral("Bianchi Laura"));
+    EXPECT_EQ(AttachAndSave(Outside("referto.pdf", "Bianchi's ECG", "Bianchi"), "02"), "referto.pdf");
+    Click("cmdNuovo");
+    FillRequired(QStringLiteral("De Santis Marco"));
+    EXPECT_EQ(AttachAndSave(Outside("referto.pdf", "De Santis' ECG", "DeSantis"), "01"), "referto (2).pdf");
+    Click("cmdNuovo");
+    FillRequired(QStringLiteral("Neri Paola"));
+    EXPECT_EQ(AttachAndSave(Outside("referto.pdf", "Neri's ECG", "Neri"), "03"), "referto (3).pdf");
+    for (const test::RecordedMessage& message : host.messages) {
+        EXPECT_NE(message.kind, MessageKind::Question) << "another card's file is never the one replaced";
+    }
+
+    EXPECT_EQ(test::ReadBytes(Attached("referto.pdf")), "Bianchi's ECG");
+    EXPECT_EQ(test::ReadBytes(Attached("referto (2).pdf")), "De Santis' ECG");
+    EXPECT_EQ(test::ReadBytes(Attached("referto (3).pdf")), "Neri's ECG");
+    const std::vector<TSchedaPaziente> stored = test::StoredRecords(Program());
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].Text(PatientField::File02), "referto.pdf");
+    EXPECT_EQ(stored[1].Text(PatientField::File01), "referto (2).pdf");
+    EXPECT_EQ(stored[2].Text(PatientField::File03), "referto (3).pdf");
+
+    Click("cmdPrimo");
+    EXPECT_EQ(Opened("02"), Quoted("referto.pdf"));
+    Click("cmdAvanti");
+    EXPECT_EQ(Opened("01"), Quoted("referto (2).pdf"));
+    Click("cmdUltimo");
+    EXPECT_EQ(Opened("03"), Quoted("referto (3).pdf"));
+}
+
+// A card that attaches a new version of its own document is asked, with No as the default.
+TEST_F(AttachmentsTest, TheCardsOwnFileIsReplacedOnlyAfterTheQuestion) {
+    FillRequired(QStringLiteral("Bianchi Laura"));
+    AttachAndSave(Outside("ecg.pdf", "first trace", "Prima"), "01");
+    host.messages.clear();
+    host.answers.push_back(QMessageBox::Yes);
+    EXPECT_EQ(AttachAndSave(Outside("ecg.pdf", "second trace", "Seconda"), "01"), "ecg.pdf");
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.front(), Overwrite("ecg.pdf"));
+    EXPECT_EQ(test::ReadBytes(Attached("ecg.pdf")), "second trace");
+}
+
+// A name another card lists counts as taken whatever its case (one file where the folder's
+// system ignores case), and even when its file has gone.
+TEST_F(AttachmentsTest, ANameAnotherCardListsIsTakenInAnyCaseAndWithoutItsFile) {
+    TSchedaPaziente other = test::RequiredRecord("Bianchi Laura");
+    other.SetText(PatientField::File03, "Referto.PDF");
+    TSchedaPaziente another = test::RequiredRecord("Verdi Anna");
+    another.SetText(PatientField::File01, "referto (2).pdf");
+    test::StoreRecords(Program(), {other, another});
+    host.chosenFiles.push_back(Outside("referto.pdf", "new"));
+    InAttachWindow([&](QDialog& attach) {
+        Press(attach, "btnSfoglia01");
+        EXPECT_EQ(Text(attach, "txtFile01"), QStringLiteral("referto (3).pdf"));
+    });
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(test::ReadBytes(Attached("referto (3).pdf")), "new");
+    EXPECT_FALSE(std::filesystem::exists(Attached("referto.pdf")));
 }
 
 TEST_F(AttachmentsTest, ChoosingTheAttachedFileItselfAndReplacingItKeepsItWhole) {

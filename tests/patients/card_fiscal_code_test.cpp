@@ -99,6 +99,19 @@ TEST_F(CardFiscalCodeTest, NamesWhatIsMissingOrUnknown) {
     EXPECT_EQ(Code(), "");
 }
 
+TEST_F(CardFiscalCodeTest, ATownAbroadAsksForTheStateOfBirth) {
+    TypeParticulars("Popescu Ana", "03/07/1990", "F", "Bucarest", "EE");
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  {MessageKind::Warning,
+                   "Attenzione: il codice fiscale non può essere calcolato dai dati anagrafici della scheda:\n"
+                   "Comune di nascita non trovato alla data di nascita: Bucarest (EE)\n"
+                   "Per i nati all'estero indicare lo Stato di nascita e la provincia EE."},
+              }));
+    EXPECT_EQ(Code(), "");
+}
+
 TEST_F(CardFiscalCodeTest, TheCommandSitsBesideTheCheckButtonWithItsHint) {
     QWidget& compute = Control("btnCalcolaCodFisc");
     QWidget& check = Control("btnCodFisc");

@@ -296,6 +296,31 @@ TEST_F(PatientSearchTest, ADoubleClickShowsTheCardOnThePatientCardAndCloses) {
     EXPECT_TRUE(importer.imported.empty());
 }
 
+TEST_F(PatientSearchTest, ReturnOnAChosenLineShowsTheCardAsADoubleClickDoes) {
+    const std::vector<TSchedaPaziente> cards = SampleCards();
+    test::AppendCards(folder.path(), cards);
+    Open();
+    Search();
+    FindText(QStringLiteral("bianchi"));  // chooses the line, the focus on "Trova"
+    QTest::keyClick(&Button("btnTrova"), Qt::Key_Tab);
+    ASSERT_TRUE(List().hasFocus());
+    QTest::keyClick(&List(), Qt::Key_Return);
+
+    EXPECT_EQ(card.shown, (std::vector<ShownRecord>{{"bianchi anna", 2}}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+TEST_F(PatientSearchTest, ReturnWithNoLineChosenOpensNothing) {
+    test::AppendCards(folder.path(), SampleCards());
+    Open();
+    Search();
+    List().setFocus();
+    QTest::keyClick(&List(), Qt::Key_Return);
+    EXPECT_TRUE(card.shown.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
 TEST_F(PatientSearchTest, OfSeveralCardsWithTheSameLineTheLastInTheFileStays) {
     TSchedaPaziente first = MakeCard({{Paziente, "VERDI LUCA"}, {Note, "gemelli"}, {DataNasc, "01/01/2000"}});
     first.SetFlag(Ricontatta, true);

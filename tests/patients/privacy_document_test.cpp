@@ -161,6 +161,47 @@ TEST_P(PrivacyWording, ThePatientsWordsFollowSexAndAge) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrivacyWording, testing::ValuesIn(kWordings),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The doctor who holds the data is named as typed: the form adds its own title only when none
+// is typed, and a typed title takes the article that fits it.
+TEST(PrivacyDocument, TheHolderKeepsTheTitleTypedAndGetsOneOnlyWithoutIt) {
+    struct Case {
+        const char* holder;
+        const char* representedBy;
+        const char* consentTo;
+    };
+    const Case cases[] = {
+        {"Laura Bianchi", R"(rappresentato dal Dott. \b Laura Bianchi\b0 )", R"(sensibili al Dottor \b Laura Bianchi\b0 )"},
+        {"Dott. Mario Rossi", R"(rappresentato dal \b Dott. Mario Rossi\b0 )", R"(sensibili al \b Dott. Mario Rossi\b0 )"},
+        {"dott. mario rossi", R"(rappresentato dal \b dott. mario rossi\b0 )", R"(sensibili al \b dott. mario rossi\b0 )"},
+        {"DOTT.Mario Rossi", R"(rappresentato dal \b DOTT.Mario Rossi\b0 )", R"(sensibili al \b DOTT.Mario Rossi\b0 )"},
+        {"Dott.ssa Laura Bianchi", R"(rappresentato dalla \b Dott.ssa Laura Bianchi\b0 )",
+         R"(sensibili alla \b Dott.ssa Laura Bianchi\b0 )"},
+        {"Dr. Mario Rossi", R"(rappresentato dal \b Dr. Mario Rossi\b0 )", R"(sensibili al \b Dr. Mario Rossi\b0 )"},
+        {"Dr.ssa Laura Bianchi", R"(rappresentato dalla \b Dr.ssa Laura Bianchi\b0 )",
+         R"(sensibili alla \b Dr.ssa Laura Bianchi\b0 )"},
+        {"Prof. Mario Rossi", R"(rappresentato dal \b Prof. Mario Rossi\b0 )", R"(sensibili al \b Prof. Mario Rossi\b0 )"},
+        {"Prof.ssa Laura Bianchi", R"(rappresentato dalla \b Prof.ssa Laura Bianchi\b0 )",
+         R"(sensibili alla \b Prof.ssa Laura Bianchi\b0 )"},
+        {"Dottor Mario Rossi", R"(rappresentato dal \b Dottor Mario Rossi\b0 )", R"(sensibili al \b Dottor Mario Rossi\b0 )"},
+        {"DOTTORESSA Laura Bianchi", R"(rappresentato dalla \b DOTTORESSA Laura Bianchi\b0 )",
+         R"(sensibili alla \b DOTTORESSA Laura Bianchi\b0 )"},
+        {"  Dott. Mario Rossi ", R"(rappresentato dal \b Dott. Mario Rossi\b0 )", R"(sensibili al \b Dott. Mario Rossi\b0 )"},
+        // A surname that only begins like a title.
+        {"Dottori Mario", R"(rappresentato dal Dott. \b Dottori Mario\b0 )", R"(sensibili al Dottor \b Dottori Mario\b0 )"},
+        {"Drago Anna", R"(rappresentato dal Dott. \b Drago Anna\b0 )", R"(sensibili al Dottor \b Drago Anna\b0 )"},
+        {"Profeti Luca", R"(rappresentato dal Dott. \b Profeti Luca\b0 )", R"(sensibili al Dottor \b Profeti Luca\b0 )"},
+        {"", R"(rappresentato dal Dott. \b \b0 )", R"(sensibili al Dottor \b \b0 )"},
+    };
+    for (const Case& c : cases) {
+        PrivacyFormValues form = KnownForm();
+        form.txtPrivacy = c.holder;
+        const std::string document = PrivacyDocumentBytes(form);
+        ExpectInOrder(document, {std::string(R"(\par \b 5. Titolare del trattamento dati.)"), c.representedBy,
+                                 std::string(R"(\par Con la presente, esprimo il mio consenso)"), c.consentTo});
+        EXPECT_EQ(document.find("Dott. Dott."), std::string::npos) << c.holder;
+    }
+}
+
 TEST(PrivacyDocument, IsOneLineOfWindows1252WithDirectLettersOnlyInTheControllerAndObjectionParagraphs) {
     const std::string document = PrivacyDocumentBytes(KnownForm());
     EXPECT_EQ(document.find_first_of("\r\n"), std::string::npos);

@@ -239,6 +239,35 @@ TEST_F(PrivacyFormTest, NoToTheFirstQuestionWritesNothingAndNoToTheSecondOpensNo
     EXPECT_TRUE(host.opened.empty());
 }
 
+TEST_F(PrivacyFormTest, ACardWithoutTheNameGetsAWarningAndNoDocument) {
+    const QString noPatient = QStringLiteral(
+        "Attenzione: manca il cognome e nome del paziente.\r\n\r\nCompilare la scheda del paziente prima di creare "
+        "il modulo.");
+    EditIn(card, "txtPaziente").setText(QStringLiteral("   "));
+    InForm([&](QDialog& window) {
+        Click(window, "btnRTF");
+        EXPECT_EQ(QApplication::focusWidget(), &EditIn(window, "txtPaziente"));
+        EXPECT_TRUE(window.isVisible());
+        // The name typed in the form itself will do.
+        test::TypeText(QApplication::focusWidget(), QStringLiteral("Rossi Mario"));
+        Click(window, "btnRTF");
+    });
+    EXPECT_EQ(host.messages, (std::vector<test::RecordedMessage>{{MessageKind::Warning, noPatient},
+                                                                 {MessageKind::Question, kAskCreate},
+                                                                 {MessageKind::Question, kCreated}}));
+    EXPECT_EQ(test::ReadBytes(DocumentPath()).find("Sig. \\b \\b0"), std::string::npos);
+    EXPECT_NE(test::ReadBytes(DocumentPath()).find("Sig. \\b Rossi Mario\\b0"), std::string::npos);
+}
+
+TEST_F(PrivacyFormTest, AnEmptyCardMakesNoDocumentAtAll) {
+    for (QLineEdit* edit : card.findChildren<QLineEdit*>()) edit->clear();
+    InForm([](QDialog& window) { Click(window, "btnRTF"); });
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Warning);
+    EXPECT_FALSE(std::filesystem::exists(DocumentPath()));
+    EXPECT_TRUE(host.opened.empty());
+}
+
 TEST_F(PrivacyFormTest, WritingAgainReplacesTheDocumentWithoutAnotherQuestion) {
     test::WriteBytes(folder / "Talmiro.ini", kStoredSettings);
     test::WriteBytes(DocumentPath(), "{\\rtf1 un modulo di prima}");

@@ -123,6 +123,17 @@ TEST_F(RecontactListTest, ADoubleClickOpensTheLastCardWithTheSameLineMarkedOrNot
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(RecontactListTest, ReturnOnAChosenLineOpensItsCardAsADoubleClickDoes) {
+    test::AppendCards(folder.path(), {Marked("VERDI LUCA", "ECG"), Marked("ALFA BETA", "x")});
+    Open();
+    QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, List().visualRect(List().model()->index(0, 0)).center());
+    QTest::keyClick(&List(), Qt::Key_Return);
+
+    ASSERT_FALSE(card.shown.empty());
+    EXPECT_EQ(card.shown.back(), (ShownRecord{"ALFA BETA", 2}));
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(RecontactListTest, StampaPrintsTheListUnderItsTitle) {
     test::AppendCards(folder.path(), {Marked("VERDI LUCA", "ECG [DATE]"), Marked("ALFA BETA", "referto")});
     test::PrintToFileHost printing(host, test::PathText(folder / "stampa.pdf"));

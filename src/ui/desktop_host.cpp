@@ -36,11 +36,16 @@ protected:
     }
 };
 
-QMessageBox::StandardButton Show(QWidget* parent, MessageKind kind, const QString& text) {
+QMessageBox::StandardButton Show(QWidget* parent, MessageKind kind, const QString& text,
+                                 QMessageBox::StandardButton defaultButton) {
     const MessageKindLook& look = LookOf(kind);
     MessageBox box(look.icon, QString::fromUtf8(kMessageTitle), text, look.buttons, parent);
-    box.setDefaultButton(look.defaultButton);
+    box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton Show(QWidget* parent, MessageKind kind, const QString& text) {
+    return Show(parent, kind, text, LookOf(kind).defaultButton);
 }
 
 }  // namespace
@@ -50,8 +55,9 @@ void DesktopHost::ShowInformation(QWidget* parent, const QString& text) {
     Show(parent, MessageKind::Information, text);
 }
 void DesktopHost::ShowError(QWidget* parent, const QString& text) { Show(parent, MessageKind::Error, text); }
-bool DesktopHost::AskYesNo(QWidget* parent, const QString& text) {
-    return GoesOn(Show(parent, MessageKind::Question, text));
+bool DesktopHost::AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault) {
+    const auto defaultButton = byDefault == QuestionDefault::No ? QMessageBox::No : QMessageBox::Yes;
+    return GoesOn(Show(parent, MessageKind::Question, text, defaultButton));
 }
 void DesktopHost::ShowPlainMessage(QWidget* parent, const QString& text) { Show(parent, MessageKind::Plain, text); }
 

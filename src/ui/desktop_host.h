@@ -13,7 +13,7 @@ public:
     void ShowWarning(QWidget* parent, const QString& text) override;
     void ShowInformation(QWidget* parent, const QString& text) override;
     void ShowError(QWidget* parent, const QString& text) override;
-    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override;
     void ShowPlainMessage(QWidget* parent, const QString& text) override;
     void Open(const QString& sCommand) override;
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;

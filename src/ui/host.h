@@ -12,6 +12,9 @@ class QWidget;
 
 namespace brevano {
 
+// The button a question's Enter presses: No where going on could harm a record.
+enum class QuestionDefault { Yes, No };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -25,7 +28,8 @@ public:
     virtual void ShowInformation(QWidget* parent, const QString& text) = 0;
     virtual void ShowError(QWidget* parent, const QString& text) = 0;
     // true unless the answer is No: any other way of closing the question goes on.
-    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
+    virtual bool AskYesNo(QWidget* parent, const QString& text,
+                          QuestionDefault byDefault = QuestionDefault::Yes) = 0;
     virtual void ShowPlainMessage(QWidget* parent, const QString& text) = 0;
 
     // Hands a quoted path, a web address or a quoted mail link to the desktop (TMisc.Open).

@@ -14,7 +14,9 @@ class DelegatingHost : public Host {
     void ShowWarning(QWidget* parent, const QString& text) override { script_.ShowWarning(parent, text); }
     void ShowInformation(QWidget* parent, const QString& text) override { script_.ShowInformation(parent, text); }
     void ShowError(QWidget* parent, const QString& text) override { script_.ShowError(parent, text); }
-    bool AskYesNo(QWidget* parent, const QString& text) override { return script_.AskYesNo(parent, text); }
+    bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override {
+        return script_.AskYesNo(parent, text, byDefault);
+    }
     void ShowPlainMessage(QWidget* parent, const QString& text) override { script_.ShowPlainMessage(parent, text); }
     void Open(const QString& sCommand) override { script_.Open(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override {

@@ -4,8 +4,8 @@
 
 namespace brevano::test {
 
-bool ScriptedHost::AskYesNo(QWidget*, const QString& text) {
-    Record(MessageKind::Question, text);
+bool ScriptedHost::AskYesNo(QWidget*, const QString& text, QuestionDefault byDefault) {
+    messages.push_back({MessageKind::Question, text, byDefault});
     if (!whileAsking.empty()) {
         auto step = std::move(whileAsking.front());
         whileAsking.pop_front();

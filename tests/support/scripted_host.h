@@ -17,6 +17,8 @@ namespace brevano::test {
 struct RecordedMessage {
     MessageKind kind;
     QString text;
+    // The button Enter presses; only questions have a choice.
+    QuestionDefault byDefault = QuestionDefault::Yes;
     bool operator==(const RecordedMessage&) const = default;
 };
 
@@ -28,7 +30,7 @@ public:
     void ShowWarning(QWidget*, const QString& text) override { Record(MessageKind::Warning, text); }
     void ShowInformation(QWidget*, const QString& text) override { Record(MessageKind::Information, text); }
     void ShowError(QWidget*, const QString& text) override { Record(MessageKind::Error, text); }
-    bool AskYesNo(QWidget* parent, const QString& text) override;
+    bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override;
     void ShowPlainMessage(QWidget*, const QString& text) override { Record(MessageKind::Plain, text); }
     void Open(const QString& sCommand) override { opened.push_back(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;

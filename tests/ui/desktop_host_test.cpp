@@ -94,6 +94,27 @@ TEST(DesktopHost, QuestionGoesOnUnlessTheAnswerIsNo) {
     }
 }
 
+TEST(DesktopHost, EnterOnAQuestionPressesItsDefaultButton) {
+    DesktopHost host("/tmp");
+    const auto enter = [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); };
+    struct Case {
+        const char* how;
+        std::function<bool()> ask;
+        bool goesOn;
+    };
+    const QString text = QStringLiteral("Si vuole sovrascrivere il file esistente?");
+    const Case cases[] = {
+        {"default", [&] { return host.AskYesNo(nullptr, text); }, true},
+        {"Yes", [&] { return host.AskYesNo(nullptr, text, QuestionDefault::Yes); }, true},
+        {"No", [&] { return host.AskYesNo(nullptr, text, QuestionDefault::No); }, false},
+    };
+    for (const Case& c : cases) {
+        bool goesOn = !c.goesOn;
+        AnswerBox([&] { goesOn = c.ask(); }, enter);
+        EXPECT_EQ(goesOn, c.goesOn) << c.how;
+    }
+}
+
 TEST(DesktopHost, TheFileChooserListsFilesWithoutAnExtensionUnderItsOneFilter) {
     test::TempFolder folder;
     test::WriteBytes(folder / "senza_estensione", "dati");

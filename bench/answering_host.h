@@ -1,5 +1,5 @@
 // A host for the benchmarks that answers at once, as no person could: questions alternately yes
-// and no (yes to exporting, no to opening the file), no file or folder chosen, and the print
+// and no (yes to exporting, no to opening the file), unsaved edits dropped, no file or folder chosen, and the print
 // dialog confirmed with the printout going to a PDF file. Failures shown are counted.
 #pragma once
 
@@ -24,6 +24,8 @@ class AnsweringHost final : public Host {
         return (++questions_ % 2) == 1;
     }
     void ShowPlainMessage(QWidget*, const QString&) override { ++failures; }
+    // Nothing typed in a benchmark is worth keeping.
+    SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
     void Open(const QString&) override {}
     QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
     QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }

@@ -17,13 +17,16 @@
 #include "certificates/StampaCertificato.h"
 #include "certificates/TrovaCertificati.h"
 #include "certificates/certificate_card_messages.h"
+#include "certificates/certificate_copies.h"
 #include "certificates/certificate_card_rules.h"
 #include "certificates/certificate_date_checks.h"
+#include "certificates/renewal_settings.h"
 #include "core/card_messages.h"
 #include "core/card_save_rules.h"
 #include "core/practice_settings.h"
 #include "core/record_card_actions.h"
 #include "patients/TrovaClienti.h"
+#include "ui/card_edits.h"
 #include "ui/card_window_steps.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
@@ -40,14 +43,27 @@ QString Text(std::string_view text) { return ToQString(text); }
 
 using Handler = void (TfrmCertificati::*)();
 
+// The card as the lists reach it: a chosen record replaces the card once it may be left.
+class ListChoice final : public CertificateCardTarget {
+public:
+    explicit ListChoice(LeavingForList<CertificateLayout> leaving) : leaving_(std::move(leaving)) {}
+    void ShowCertificateRecord(const TSchedaCertificato& record, int n) override { leaving_.Hand(record, n); }
+
+private:
+    LeavingForList<CertificateLayout> leaving_;
+};
+
 }  // namespace
 
-TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+TfrmCertificati::TfrmCertificati(Host& host, QWidget* parent)
+    : QWidget(parent), host_(host), edits_(new CardEdits(this)) {
     setObjectName(QStringLiteral("frmCertificati"));
     QWidget* container = SetUpMaximizedWindow(this, QStringLiteral(" Brevano - Emissione Certificati"),
                                               QSize(1016, 713), QSize(994, 692));
     SetProgramIcon(this);
     controls_ = BuildCertificateCard(this, container);
+    for (QLineEdit* field : controls_.fields) edits_->Watch(*field);
+    edits_->Watch(*controls_.chkCompletato);
 
     const std::array<std::pair<const char*, Handler>, 16> handlers = {{
         {"cmdNuovo", &TfrmCertificati::cmdNuovoClick},
@@ -88,6 +104,7 @@ void TfrmCertificati::FormShow() {
 }
 
 void TfrmCertificati::closeEvent(QCloseEvent* event) {
+    if (MayLeaveCard() == CardLeave::Stay) return event->ignore();
     event->accept();
     FormClose();
 }
@@ -113,6 +130,8 @@ void TfrmCertificati::ClearCertificateCard() {
     Edit(CertificateField::Data)->setText(ShortDate(host_.Now().date()));
     controls_.chkCompletato->setChecked(false);
     controls_.lblPosizione->clear();
+    edits_->Clear();
+    toRenew_ = false;
     Edit(CertificateField::Paziente)->setFocus();
 }
 
@@ -126,6 +145,8 @@ void TfrmCertificati::ShowCertificateRecord(const TSchedaCertificato& record, in
     }
     controls_.lblPosizione->setText(QString::number(n));
     shownRecord_ = record;
+    edits_->Clear();
+    toRenew_ = false;
 }
 
 TSchedaCertificato TfrmCertificati::CollectCertificateCard() const {
@@ -142,6 +163,7 @@ void TfrmCertificati::ImportPerson(const PersonImport& person) {
     Edit(CertificateField::DataNasc)->setText(ToQString(person.txtDataNasc));
     Edit(CertificateField::LuogoNasc)->setText(ToQString(person.txtLuogoNasc));
     Edit(CertificateField::Residenza)->setText(ToQString(person.txtResidenza));
+    edits_->Mark();
 }
 
 bool TfrmCertificati::MayPrint(PrintCommand command) {
@@ -156,38 +178,84 @@ std::optional<std::int32_t> TfrmCertificati::Position() const { return CardPosit
 
 void TfrmCertificati::ShowArchiveError(ArchiveFailure failure) { ShowArchiveFailure(host_, this, failure); }
 
-void TfrmCertificati::cmdNuovoClick() { ClearCertificateCard(); }
+CardLeave TfrmCertificati::MayLeaveCard() {
+    return AskBeforeLeaving(host_, this, *edits_, [this] { return SaveCard(); });
+}
 
-void TfrmCertificati::cmdSalvaClick() {
+void TfrmCertificati::cmdNuovoClick() {
+    if (MayLeaveCard() == CardLeave::Stay) return;
+    ClearCertificateCard();
+}
+
+void TfrmCertificati::cmdSalvaClick() { (void)SaveCard(); }
+
+bool TfrmCertificati::SaveCard() {
     const TSchedaCertificato card = CollectCertificateCard();
     if (const RequiredCardField<CertificateField>* missing = FirstMissingField(card)) {
         host_.ShowWarning(this, Text(missing->warning));
         Edit(missing->field)->setFocus();
-        return;
+        return false;
     }
     for (const DateDoubt& doubt : CertificateDateDoubts(card, TodayOf(host_))) {
-        if (!host_.AskYesNo(this, Text(doubt.question))) {
+        if (!host_.AskYesNo(this, Text(doubt.question), QuestionDefault::No)) {
             Edit(doubt.field)->setFocus();
-            return;
+            return false;
         }
     }
-    SaveCardWindow<CertificateLayout>(host_, this, Position(), shownRecord_, card,
-                                      [this](const TSchedaCertificato& record, int n) { ShowCertificateRecord(record, n); });
+    const ArchiveResult<bool> sameIssue = HoldsSameIssue(host_.ProgramFolder(), card, Position());
+    if (!sameIssue) {
+        ShowArchiveError(sameIssue.failure());
+        return false;
+    }
+    if (*sameIssue && !host_.AskYesNo(this, Text(messages::kSameIssue), QuestionDefault::No)) {
+        Edit(CertificateField::Data)->setFocus();
+        return false;
+    }
+    return SaveCardWindow<CertificateLayout>(
+        host_, this, Position(), shownRecord_, card,
+        [this](const TSchedaCertificato& record, int n) { ShowCertificateRecord(record, n); });
 }
 
+// The typed texts go on to the new card; Yes first keeps them in the record they were typed on.
+// A copy of a certificate shown from the renewal register, or of one that has ended or ends
+// within the register's days, is its renewal.
 void TfrmCertificati::cmdDuplicaClick() {
     if (!Position()) return host_.ShowWarning(this, Text(card_messages::kDuplicateRefused));
+    const bool fromRegister = toRenew_;
+    if (MayLeaveCard() == CardLeave::Stay) return;
+    const bool renewal = fromRegister || IsDueForRenewal(ToUtf8(Edit(CertificateField::Data)->text()),
+                                                         TodayOf(host_),
+                                                         ReadRenewalWindow(host_.ProgramFolder()).comingDays);
+    toRenew_ = false;
     controls_.chkCompletato->setChecked(false);
     controls_.lblPosizione->clear();
     if (const ArchiveStatus touched = TouchArchive<CertificateLayout>(host_.ProgramFolder()); !touched)
         return ShowArchiveError(touched.failure());
-    Edit(CertificateField::Paziente)->setFocus();
-    host_.ShowInformation(this, Text(card_messages::kDuplicated));
+    if (!renewal) {
+        Edit(CertificateField::Paziente)->setFocus();
+        return host_.ShowInformation(this, Text(card_messages::kDuplicated));
+    }
+    PrepareRenewal();
+    host_.ShowInformation(this, Text(messages::kRenewalPrepared));
+}
+
+void TfrmCertificati::PrepareRenewal() {
+    Edit(CertificateField::Data)->setText(ShortDate(host_.Now().date()));
+    Edit(CertificateField::DataECG)->clear();
+    Edit(CertificateField::DataECG)->setFocus();
+}
+
+LeavingForList<CertificateLayout> TfrmCertificati::LeavingForAList(bool toRenew) {
+    return {host_, this, [this] { return MayLeaveCard(); },
+            [this, toRenew](const TSchedaCertificato& record, int n) {
+                ShowCertificateRecord(record, n);
+                toRenew_ = toRenew;
+            }};
 }
 
 void TfrmCertificati::Navigate(CardMove move) {
     NavigateCardWindow<CertificateLayout>(
-        host_, this, *controls_.lblPosizione, move,
+        host_, this, *controls_.lblPosizione, move, [this] { return MayLeaveCard(); },
         [this](const TSchedaCertificato& record, int n) { ShowCertificateRecord(record, n); });
 }
 
@@ -204,7 +272,8 @@ void TfrmCertificati::impPazienteClick() {
 
 // Each task window is made for this one use, shown modally and destroyed on return.
 void TfrmCertificati::cmdTrovaClick() {
-    TfrmTrovaCertificati search(host_, *this, this);
+    ListChoice card(LeavingForAList(false));
+    TfrmTrovaCertificati search(host_, card, this);
     search.SetMode(QStringLiteral("certificati"));
     host_.ShowModal(search);
 }
@@ -222,12 +291,14 @@ void TfrmCertificati::cmdStampaClick() {
 }
 
 void TfrmCertificati::cmdDaCompletareClick() {
-    TfrmSelezionate toComplete(host_, *this, this);
+    ListChoice card(LeavingForAList(false));
+    TfrmSelezionate toComplete(host_, card, this);
     host_.ShowModal(toComplete);
 }
 
 void TfrmCertificati::cmdScadenzeClick() {
-    TfrmScadenze renewals(host_, *this, this);
+    ListChoice card(LeavingForAList(true));
+    TfrmScadenze renewals(host_, card, this);
     host_.ShowModal(renewals);
 }
 

@@ -16,6 +16,11 @@
 
 namespace brevano {
 
+class CardEdits;
+enum class CardLeave;
+template <typename Layout>
+class LeavingForList;
+
 enum class PrintCommand { Preview, Print };
 
 class TfrmCertificati final : public QWidget,
@@ -71,6 +76,14 @@ private:
     void cmdEsportaClick();
     void cmdGuidaClick();
 
+    // Stores the card as Save does; false when it was refused or could not be stored.
+    bool SaveCard();
+    // Whether the card may be replaced or closed, asking first when it holds edits.
+    CardLeave MayLeaveCard();
+    // The card as a list window may replace it; a register's record is shown to be renewed.
+    LeavingForList<CertificateLayout> LeavingForAList(bool toRenew);
+    // Duplica's new card as a renewal: today's date of issue, the ECG still to be made.
+    void PrepareRenewal();
     void Navigate(CardMove move);
     std::optional<std::int32_t> Position() const;
     void ShowArchiveError(ArchiveFailure failure);
@@ -80,6 +93,9 @@ private:
     // The record as it was read when shown here: a save compares it with what is stored now.
     TSchedaCertificato shownRecord_;
     CertificateCardControls controls_;
+    CardEdits* edits_;
+    // The card shown came from the renewal register: its copy is a renewal.
+    bool toRenew_ = false;
 };
 
 }  // namespace brevano

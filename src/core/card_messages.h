@@ -21,6 +21,8 @@ inline constexpr std::string_view kChangedElsewhere =
 inline constexpr std::string_view kOtherVersionKept =
     "Per vedere la versione salvata dall'altra postazione, riaprire la scheda; per conservare entrambe, usare "
     "Duplica.";
+// Before a step that would drop what was typed on the card; Yes saves first.
+inline constexpr std::string_view kSaveChanges = "La scheda è stata modificata. Salvare le modifiche?";
 inline constexpr std::string_view kEmptyArchive = "L'archivio non contiene nessuna scheda.";
 
 inline constexpr std::string_view kInitialHint = "Pronto per archiviare una nuova scheda...";

@@ -23,6 +23,8 @@
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
 #include "patients/card_print.h"
+#include "patients/patient_card_checks.h"
+#include "ui/card_edits.h"
 #include "ui/card_window_steps.h"
 #include "ui/formats.h"
 #include "ui/help_page.h"
@@ -40,14 +42,30 @@ QString Text(std::string_view text) { return ToQString(text); }
 
 using Handler = void (TfrmClienti::*)();
 
+// The card as the lists reach it: a chosen record replaces the card once it may be left.
+class ListChoice final : public PatientCardTarget {
+public:
+    explicit ListChoice(LeavingForList<PatientLayout> leaving) : leaving_(std::move(leaving)) {}
+    void ShowPatientRecord(const TSchedaPaziente& record, int n) override { leaving_.Hand(record, n); }
+
+private:
+    LeavingForList<PatientLayout> leaving_;
+};
+
 }  // namespace
 
-TfrmClienti::TfrmClienti(Host& host, QWidget* parent) : QWidget(parent), host_(host) {
+TfrmClienti::TfrmClienti(Host& host, QWidget* parent)
+    : QWidget(parent), host_(host), edits_(new CardEdits(this)) {
     setObjectName(QStringLiteral("frmClienti"));
     QWidget* container =
         SetUpMaximizedWindow(this, QStringLiteral(" Brevano - Archivio Pazienti"), QSize(1016, 713), QSize(995, 692));
     SetProgramIcon(this);
     controls_ = BuildPatientCard(this, container);
+    for (const CardFieldControl& field : controls_.fields) {
+        edits_->Watch(*field.edit);
+        if (auto* combo = qobject_cast<QComboBox*>(field.control)) edits_->Watch(*combo);
+    }
+    edits_->Watch(*controls_.chkRicontatta);
 
     const std::array<std::pair<const char*, Handler>, 21> handlers = {{
         {"cmdNuovo", &TfrmClienti::cmdNuovoClick},
@@ -94,6 +112,7 @@ void TfrmClienti::showEvent(QShowEvent* event) {
 void TfrmClienti::FormShow() { ClearPatientCard(); }
 
 void TfrmClienti::closeEvent(QCloseEvent* event) {
+    if (MayLeaveCard() == CardLeave::Stay) return event->ignore();
     event->accept();
     FormClose();
 }
@@ -112,6 +131,7 @@ void TfrmClienti::ClearPatientCard() {
     controls_.chkRicontatta->setChecked(false);
     for (QLabel* label : controls_.attachments) label->clear();
     controls_.lblPosizione->clear();
+    edits_->Clear();
     FieldOf(PatientField::Paziente).control->setFocus();
 }
 
@@ -130,6 +150,7 @@ void TfrmClienti::ShowPatientRecord(const TSchedaPaziente& record, int n) {
     }
     controls_.lblPosizione->setText(QString::number(n));
     shownRecord_ = record;
+    edits_->Clear();
 }
 
 TSchedaPaziente TfrmClienti::CollectPatientCard() const {
@@ -148,23 +169,41 @@ std::optional<std::int32_t> TfrmClienti::Position() const { return CardPosition(
 
 void TfrmClienti::ShowArchiveError(ArchiveFailure failure) { ShowArchiveFailure(host_, this, failure); }
 
-void TfrmClienti::cmdNuovoClick() { ClearPatientCard(); }
+CardLeave TfrmClienti::MayLeaveCard() {
+    return AskBeforeLeaving(host_, this, *edits_, [this] { return SaveCard(); });
+}
 
-void TfrmClienti::cmdSalvaClick() {
+void TfrmClienti::cmdNuovoClick() {
+    if (MayLeaveCard() == CardLeave::Stay) return;
+    ClearPatientCard();
+}
+
+void TfrmClienti::cmdSalvaClick() { (void)SaveCard(); }
+
+bool TfrmClienti::SaveCard() {
     for (const RequiredCardField<PatientField>& required : kRequiredPatientFields) {
         const CardFieldControl& field = FieldOf(required.field);
         if (TrimBlanks(field.edit->text()).isEmpty()) {
             host_.ShowWarning(this, Text(required.warning));
             field.control->setFocus();
-            return;
+            return false;
         }
     }
-    SaveCardWindow<PatientLayout>(host_, this, Position(), shownRecord_, CollectPatientCard(),
-                                  [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
+    const TSchedaPaziente card = CollectPatientCard();
+    for (const PatientDoubt& doubt : PatientCardDoubts(card, TodayOf(host_))) {
+        if (!host_.AskYesNo(this, Text(doubt.question), QuestionDefault::No)) {
+            FieldOf(doubt.field).control->setFocus();
+            return false;
+        }
+    }
+    return SaveCardWindow<PatientLayout>(host_, this, Position(), shownRecord_, card,
+                                         [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
 }
 
+// The typed texts go on to the new card; Yes first keeps them in the record they were typed on.
 void TfrmClienti::cmdDuplicaClick() {
     if (!Position()) return host_.ShowWarning(this, Text(card_messages::kDuplicateRefused));
+    if (MayLeaveCard() == CardLeave::Stay) return;
     for (QLabel* label : controls_.attachments) label->clear();
     controls_.lblPosizione->clear();
     if (const ArchiveStatus touched = TouchArchive<PatientLayout>(host_.ProgramFolder()); !touched)
@@ -174,8 +213,9 @@ void TfrmClienti::cmdDuplicaClick() {
 }
 
 void TfrmClienti::Navigate(CardMove move) {
-    NavigateCardWindow<PatientLayout>(host_, this, *controls_.lblPosizione, move,
-                                      [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
+    NavigateCardWindow<PatientLayout>(
+        host_, this, *controls_.lblPosizione, move, [this] { return MayLeaveCard(); },
+        [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
 }
 
 void TfrmClienti::cmdPrimoClick() { Navigate(CardMove::First); }
@@ -223,9 +263,10 @@ void TfrmClienti::btnCalcolaCodFiscClick() {
         const std::string question = std::string(messages::kReplaceCodFiscBefore) + current +
                                      std::string(messages::kReplaceCodFiscBetween) + *computed.code +
                                      std::string(messages::kReplaceCodFiscAfter);
-        if (!host_.AskYesNo(this, Text(question))) return;
+        if (!host_.AskYesNo(this, Text(question), QuestionDefault::No)) return;
     }
     field->setText(Text(*computed.code));
+    edits_->Mark();
 }
 
 void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(TrimBlanks(FieldOf(PatientField::PartitaIva).edit->text())); }
@@ -240,11 +281,19 @@ void TfrmClienti::OpenVatCheck(const QString& number) {
 }
 
 void TfrmClienti::cmdFileClick() {
+    const auto attachedNames = [this] {
+        QStringList texts;
+        for (const QLabel* label : controls_.attachments) texts << label->text();
+        return texts;
+    };
+    const QStringList before = attachedNames();
     TfrmAllegaCartella attachments(host_, controls_.attachments, this);
     attachments.SetMode(QStringLiteral("clienti"));
     attachments.CopyFromCard();
     attachments.SetCardNumber(Position());
     host_.ShowModal(attachments);
+    // The labels reach the archive only at the next save.
+    if (attachedNames() != before) edits_->Mark();
 }
 
 // The folder belongs to the record's place in the archive, so a card not yet stored has none.
@@ -256,14 +305,21 @@ void TfrmClienti::cmdCartellaClick() {
     host_.ShowModal(folder);
 }
 
+LeavingForList<PatientLayout> TfrmClienti::LeavingForAList() {
+    return {host_, this, [this] { return MayLeaveCard(); },
+            [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); }};
+}
+
 void TfrmClienti::cmdTrovaClick() {
-    TfrmTrovaClienti search(host_, *this, this);
+    ListChoice card(LeavingForAList());
+    TfrmTrovaClienti search(host_, card, this);
     search.SetMode(QStringLiteral("clienti"));
     host_.ShowModal(search);
 }
 
 void TfrmClienti::cmdRicontattaClick() {
-    TfrmRicontatta list(host_, *this, this);
+    ListChoice card(LeavingForAList());
+    TfrmRicontatta list(host_, card, this);
     host_.ShowModal(list);
 }
 

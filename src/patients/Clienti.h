@@ -15,6 +15,11 @@
 
 namespace brevano {
 
+class CardEdits;
+enum class CardLeave;
+template <typename Layout>
+class LeavingForList;
+
 class TfrmClienti final : public QWidget, public PatientCardTarget {
     Q_OBJECT
 public:
@@ -60,6 +65,12 @@ private:
     void cmdEsportaClick();
     void cmdGuidaClick();
 
+    // Stores the card as Save does; false when it was refused or could not be stored.
+    bool SaveCard();
+    // Whether the card may be replaced or closed, asking first when it holds edits.
+    CardLeave MayLeaveCard();
+    // The card as a list window may replace it.
+    LeavingForList<PatientLayout> LeavingForAList();
     void OpenVatCheck(const QString& number);
     void Navigate(CardMove move);
     std::optional<std::int32_t> Position() const;
@@ -71,6 +82,7 @@ private:
     // The record as it was read when shown here: a save compares it with what is stored now.
     TSchedaPaziente shownRecord_;
     PatientCardControls controls_;
+    CardEdits* edits_;
 };
 
 }  // namespace brevano

@@ -1,18 +1,41 @@
 // What the two card windows (patients and certificates) do alike with their archive: read the
-// card's number from its position label, report an unreachable archive, move through it, save.
+// card's number from its position label, report an unreachable archive, move through it, save,
+// and ask before a step drops what was typed.
 #pragma once
 
 #include <QLabel>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/archive_result.h"
 #include "core/card_messages.h"
 #include "core/record_card_actions.h"
+#include "ui/card_edits.h"
 #include "ui/host.h"
 #include "ui/qt_text.h"
 
 namespace brevano {
+
+// Whether a step may replace the card.
+enum class CardLeave {
+    Stay,           // the person cancelled, or the save they asked for was refused
+    Go,             // nothing was typed, or the person drops it
+    GoAfterSaving,  // the edits were saved first: what was read before may be stale
+};
+
+// Asks before a step would drop the card's edits; save() stores the card as its command does
+// and says whether it did.
+template <typename Save>
+CardLeave AskBeforeLeaving(Host& host, QWidget* window, const CardEdits& edits, Save save) {
+    if (!edits.Modified()) return CardLeave::Go;
+    switch (host.AskSaveChanges(window, ToQString(card_messages::kSaveChanges))) {
+        case SaveAnswer::Save: return save() ? CardLeave::GoAfterSaving : CardLeave::Stay;
+        case SaveAnswer::Discard: return CardLeave::Go;
+        case SaveAnswer::Cancel: return CardLeave::Stay;
+    }
+    return CardLeave::Stay;
+}
 
 // The card's record number; nothing for a card not yet stored.
 inline std::optional<std::int32_t> CardPosition(const QLabel& lblPosizione) {
@@ -26,10 +49,27 @@ inline void ShowArchiveFailure(Host& host, QWidget* window, ArchiveFailure failu
     host.ShowError(window, ToQString(ArchiveFailureMessage(failure)));
 }
 
-// Stays, says the archive is empty (emptying the position when the plan says so), or hands the
-// record and its number to show.
-template <typename Layout, typename ShowRecord>
-void NavigateCardWindow(Host& host, QWidget* window, QLabel& lblPosizione, CardMove move, ShowRecord show) {
+// Hands the record numbered n, once the card may be left, to show; a record read before the
+// card was saved is read again, for the save may have written that very record.
+template <typename Layout>
+void ShowOnceLeft(Host& host, QWidget* window, CardLeave leave, const FixedRecord<Layout>& record, std::int32_t n,
+                  const std::function<void(const FixedRecord<Layout>&, int)>& show) {
+    switch (leave) {
+        case CardLeave::Stay: return;
+        case CardLeave::Go: return show(record, n);
+        case CardLeave::GoAfterSaving: {
+            const ArchiveResult<FixedRecord<Layout>> again = ReadCard<Layout>(host.ProgramFolder(), n);
+            if (!again) return ShowArchiveFailure(host, window, again.failure());
+            return show(*again, n);
+        }
+    }
+}
+
+// Stays, says the archive is empty (emptying the position when the plan says so), or, once
+// mayLeave() lets the card go, hands the record and its number to show.
+template <typename Layout, typename MayLeave>
+void NavigateCardWindow(Host& host, QWidget* window, QLabel& lblPosizione, CardMove move, MayLeave mayLeave,
+                        const std::function<void(const FixedRecord<Layout>&, int)>& show) {
     const ArchiveResult<CardNavigation<Layout>> result =
         NavigateArchive<Layout>(host.ProgramFolder(), move, CardPosition(lblPosizione));
     if (!result) return ShowArchiveFailure(host, window, result.failure());
@@ -38,9 +78,36 @@ void NavigateCardWindow(Host& host, QWidget* window, QLabel& lblPosizione, CardM
         case NavigationStep::Kind::EmptyArchive:
             if (result->step.emptiesPosition) lblPosizione.clear();
             return host.ShowInformation(window, ToQString(card_messages::kEmptyArchive));
-        case NavigationStep::Kind::ShowRecord: return show(result->record, result->step.record);
+        case NavigationStep::Kind::ShowRecord:
+            return ShowOnceLeft<Layout>(host, window, mayLeave(), result->record, result->step.record, show);
     }
 }
+
+// What a list window hands to a card window: let through once the card may be left. A list may
+// hand over several records for one choice; the question comes with the first, and its answer
+// holds for the rest.
+template <typename Layout>
+class LeavingForList {
+public:
+    LeavingForList(Host& host, QWidget* window, std::function<CardLeave()> mayLeave,
+                   std::function<void(const FixedRecord<Layout>&, int)> show)
+        : host_(host), window_(window), mayLeave_(std::move(mayLeave)), show_(std::move(show)) {}
+
+    void Hand(const FixedRecord<Layout>& record, int n) {
+        if (!leave_) leave_ = mayLeave_();
+        // After a save, only the first record is read again: the rest come from the same reading.
+        const CardLeave leave = *leave_;
+        if (leave == CardLeave::GoAfterSaving) leave_ = CardLeave::Go;
+        ShowOnceLeft<Layout>(host_, window_, leave, record, n, show_);
+    }
+
+private:
+    Host& host_;
+    QWidget* window_;
+    std::function<CardLeave()> mayLeave_;
+    std::function<void(const FixedRecord<Layout>&, int)> show_;
+    std::optional<CardLeave> leave_;
+};
 
 namespace card_window_detail {
 
@@ -59,7 +126,7 @@ bool OverwriteAfterAsking(Host& host, QWidget* window, std::int32_t position, Fi
             return false;
         }
         if (overwrite->written) return true;
-        if (!host.AskYesNo(window, ToQString(card_messages::kChangedElsewhere))) {
+        if (!host.AskYesNo(window, ToQString(card_messages::kChangedElsewhere), QuestionDefault::No)) {
             host.ShowInformation(window, ToQString(card_messages::kOtherVersionKept));
             return false;
         }
@@ -70,19 +137,25 @@ bool OverwriteAfterAsking(Host& host, QWidget* window, std::int32_t position, Fi
 }  // namespace card_window_detail
 
 // Stores the card over record `position` (shown as `shown`), or as a new record when it has
-// none; then hands what was stored and its number to show, and says so.
+// none; then hands what was stored and its number to show, and says so. false, after its
+// message, when nothing was stored.
 template <typename Layout, typename ShowRecord>
-void SaveCardWindow(Host& host, QWidget* window, std::optional<std::int32_t> position,
+bool SaveCardWindow(Host& host, QWidget* window, std::optional<std::int32_t> position,
                     const FixedRecord<Layout>& shown, const FixedRecord<Layout>& card, ShowRecord show) {
     if (!position) {
         const ArchiveResult<std::int32_t> appended = AppendCard<Layout>(host.ProgramFolder(), card);
-        if (!appended) return ShowArchiveFailure(host, window, appended.failure());
+        if (!appended) {
+            ShowArchiveFailure(host, window, appended.failure());
+            return false;
+        }
         show(card, *appended);  // what was stored: trimmed, cut, letters the code page lacks replaced
-        return host.ShowInformation(window, ToQString(card_messages::kInserted));
+        host.ShowInformation(window, ToQString(card_messages::kInserted));
+        return true;
     }
-    if (!card_window_detail::OverwriteAfterAsking<Layout>(host, window, *position, shown, card)) return;
+    if (!card_window_detail::OverwriteAfterAsking<Layout>(host, window, *position, shown, card)) return false;
     show(card, *position);
     host.ShowInformation(window, ToQString(card_messages::kUpdated));
+    return true;
 }
 
 }  // namespace brevano

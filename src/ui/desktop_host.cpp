@@ -60,6 +60,9 @@ bool DesktopHost::AskYesNo(QWidget* parent, const QString& text, QuestionDefault
     return GoesOn(Show(parent, MessageKind::Question, text, defaultButton));
 }
 void DesktopHost::ShowPlainMessage(QWidget* parent, const QString& text) { Show(parent, MessageKind::Plain, text); }
+SaveAnswer DesktopHost::AskSaveChanges(QWidget* parent, const QString& text) {
+    return SaveAnswerOf(Show(parent, MessageKind::SaveQuestion, text));
+}
 
 void DesktopHost::Open(const QString& sCommand) { TMisc::Open(sCommand); }
 

@@ -15,6 +15,7 @@ public:
     void ShowError(QWidget* parent, const QString& text) override;
     bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override;
     void ShowPlainMessage(QWidget* parent, const QString& text) override;
+    SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override;
     void Open(const QString& sCommand) override;
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;

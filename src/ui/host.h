@@ -15,6 +15,9 @@ namespace brevano {
 // The button a question's Enter presses: No where going on could harm a record.
 enum class QuestionDefault { Yes, No };
 
+// The answer to the question about a card's unsaved edits: save them first, drop them, or stay.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class Host {
 public:
     virtual ~Host() = default;
@@ -31,6 +34,9 @@ public:
     virtual bool AskYesNo(QWidget* parent, const QString& text,
                           QuestionDefault byDefault = QuestionDefault::Yes) = 0;
     virtual void ShowPlainMessage(QWidget* parent, const QString& text) = 0;
+    // A question with Yes, No and Cancel before a step would drop a card's unsaved edits; Cancel,
+    // the close box and Esc stay on the card, and Enter presses Cancel.
+    virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) = 0;
 
     // Hands a quoted path, a web address or a quoted mail link to the desktop (TMisc.Open).
     virtual void Open(const QString& sCommand) = 0;

@@ -24,7 +24,7 @@ protected:
     }
     // The card at the cell's starting position, with a name typed over it.
     void StartAt(int position) {
-        Click("cmdNuovo");
+        window.ClearCertificateCard();
         if (position > 0) window.ShowCertificateRecord(test::SampleRecord(QStringLiteral("Partenza")), position);
         Edit("txtPaziente").clear();
         Type("txtPaziente", QStringLiteral("Digitato"));
@@ -43,8 +43,13 @@ TEST_F(NavigationTest, EachCommandShowsTheRecordOfItsCellOrLeavesTheCardAlone) {
     for (const NavigationCell& cell : cells) {
         const std::string situation = std::string(cell.command) + " from " + std::to_string(cell.position);
         StartAt(cell.position);
+        host.answers = {QMessageBox::No};  // what was typed is dropped when a record replaces it
         Click(cell.command);
-        EXPECT_TRUE(host.messages.empty()) << situation;
+        std::vector<RecordedMessage> asked;
+        if (cell.shown)
+            asked.push_back(
+                {MessageKind::SaveQuestion, QStringLiteral("La scheda è stata modificata. Salvare le modifiche?")});
+        EXPECT_EQ(host.messages, asked) << situation;
         EXPECT_EQ(Position(), QString::number(cell.shown ? cell.shown : cell.position)) << situation;
         EXPECT_EQ(Edit("txtPaziente").text(),
                   cell.shown ? QStringLiteral("Paziente %1").arg(cell.shown) : QStringLiteral("Digitato"))

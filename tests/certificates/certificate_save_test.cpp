@@ -175,7 +175,8 @@ TEST_F(SaveTest, ADateThatIsNoDateIsAskedAboutNoReturnsToItAndYesSavesItAsTyped)
     Edit("txtLibero").setFocus();
     host.answers = {QMessageBox::No};
     Click("cmdSalva");
-    const RecordedMessage question{MessageKind::Question, DateQuestion("la data di rilascio", "non è una data reale")};
+    const RecordedMessage question{MessageKind::Question, DateQuestion("la data di rilascio", "non è una data reale"),
+                                   QuestionDefault::No};
     EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{question}));
     EXPECT_EQ(FocusedControl(), "txtData");
     EXPECT_EQ(Position(), "");
@@ -201,8 +202,9 @@ TEST_F(SaveTest, EveryDoubtfulDateIsAskedAboutInTurnUntilTheFirstNo) {
     Click("cmdSalva");
     EXPECT_EQ(host.messages,
               (std::vector<RecordedMessage>{
-                  {MessageKind::Question, DateQuestion("la data dell'ECG", "è successiva a oggi")},
-                  {MessageKind::Question, DateQuestion("la data di rilascio", "è precedente alla data di nascita")}}));
+                  {MessageKind::Question, DateQuestion("la data dell'ECG", "è successiva a oggi"), QuestionDefault::No},
+                  {MessageKind::Question, DateQuestion("la data di rilascio", "è precedente alla data di nascita"),
+                   QuestionDefault::No}}));
     EXPECT_EQ(FocusedControl(), "txtData");
     EXPECT_FALSE(std::filesystem::exists(ArchivePath()));
 
@@ -211,9 +213,24 @@ TEST_F(SaveTest, EveryDoubtfulDateIsAskedAboutInTurnUntilTheFirstNo) {
     Type("txtDataNasc", QStringLiteral("3/11/1911"));
     host.answers = {QMessageBox::No};
     Click("cmdSalva");
-    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
-                                 {MessageKind::Question, DateQuestion("la data dell'ECG", "è successiva a oggi")}}));
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Question,
+                                                            DateQuestion("la data dell'ECG", "è successiva a oggi"),
+                                                            QuestionDefault::No}}));
     EXPECT_EQ(FocusedControl(), "txtDataECG");
+}
+
+// Enter on any of the date questions answers No: the doctor looks at the date again.
+TEST_F(SaveTest, AnImpossibleEcgDateIsAskedAboutWithNoAsTheDefault) {
+    TypeCard();
+    Edit("txtDataECG").clear();
+    Type("txtDataECG", QStringLiteral("32/13/2026"));
+    host.answers = {QMessageBox::No};
+    Click("cmdSalva");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Question,
+                                                            DateQuestion("la data dell'ECG", "non è una data reale"),
+                                                            QuestionDefault::No}}));
+    EXPECT_EQ(FocusedControl(), "txtDataECG");
+    EXPECT_FALSE(std::filesystem::exists(ArchivePath()));
 }
 
 TEST_F(SaveTest, AStoredCertificateWithADateThatIsNoDateIsShownAsItIs) {

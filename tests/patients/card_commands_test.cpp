@@ -118,7 +118,7 @@ TEST_F(CommandsTest, TheCheckButtonsOpenTheRightCheckWithTheTrimmedText) {
         {"txtPartitaIva", QString(), "btnPartitaIva", vatCheck, "txtPartitaIva", QString()},
     };
     for (const CheckCase& c : cases) {
-        Click("cmdNuovo");
+        window.ClearPatientCard();  // a fresh card for each case
         Type(c.field, c.typed);
         host.modalCaptions.clear();
         QString prefilled = QStringLiteral("(not shown)");
@@ -208,6 +208,7 @@ TEST_F(CommandsTest, ClosingEmitsClosedAndShowingAgainStartsFromAnEmptyCard) {
     test::StoreRecords(folder.path(), {test::RequiredRecord("Viola Elena")});
     Click("cmdPrimo");
     Click("chkRicontatta");
+    host.answers = {QMessageBox::No};  // the edits are dropped
     Click("cmdEsci");
     EXPECT_EQ(closed.count(), 1);
     EXPECT_FALSE(window.isVisible());
@@ -219,6 +220,7 @@ TEST_F(CommandsTest, ClosingEmitsClosedAndShowingAgainStartsFromAnEmptyCard) {
     EXPECT_EQ(FocusedControl(), "txtPaziente");
 
     Type("txtNote", QStringLiteral("appunto"));
+    host.answers = {QMessageBox::No};
     window.close();
     EXPECT_EQ(closed.count(), 2);
     test::ShowActive(window);

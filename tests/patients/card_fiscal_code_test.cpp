@@ -14,7 +14,7 @@ class CardFiscalCodeTest : public test::PatientCardTest {
 protected:
     void TypeParticulars(const QString& paziente, const QString& dataNasc, const QString& sesso,
                          const QString& comune, const QString& provincia) {
-        Click("cmdNuovo");
+        window.ClearPatientCard();  // a fresh card for each case
         Type("txtPaziente", paziente);
         Type("txtDataNasc", dataNasc);
         Type("txtSesso", sesso);
@@ -62,8 +62,8 @@ TEST_F(CardFiscalCodeTest, AsksBeforeReplacingADifferentCode) {
     host.answers = {QMessageBox::Yes};
     Click("btnCalcolaCodFisc");
     EXPECT_EQ(Code(), "BNCLRA75H63F205I");
-    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Question, question},
-                                                          {MessageKind::Question, question}}));
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Question, question, QuestionDefault::No},
+                                                          {MessageKind::Question, question, QuestionDefault::No}}));
 }
 
 TEST_F(CardFiscalCodeTest, KeepsACodeThatAlreadyBelongsToTheParticulars) {

@@ -38,6 +38,7 @@ TEST_P(NavigationTest, FollowsTheTable) {
         window.ShowPatientRecord(test::RequiredRecord(kShown), *c.position);
     } else {
         Type("txtPaziente", QString::fromLatin1(kShown));
+        host.answers = {QMessageBox::No};  // typed on a new card, and dropped when a record replaces it
     }
 
     Click(c.command);
@@ -45,9 +46,11 @@ TEST_P(NavigationTest, FollowsTheTable) {
     const QString expectedName = c.shows ? QStringLiteral("Paziente %1").arg(*c.shows) : QString::fromLatin1(kShown);
     EXPECT_EQ(Edit("txtPaziente").text(), expectedName);
     EXPECT_EQ(Position(), c.label);
-    const std::vector<RecordedMessage> expectedMessages =
-        c.emptyArchiveMessage ? std::vector<RecordedMessage>{{MessageKind::Information, kEmptyArchive}}
-                              : std::vector<RecordedMessage>{};
+    std::vector<RecordedMessage> expectedMessages;
+    if (!c.position && c.shows)
+        expectedMessages.push_back(
+            {MessageKind::SaveQuestion, QStringLiteral("La scheda è stata modificata. Salvare le modifiche?")});
+    if (c.emptyArchiveMessage) expectedMessages.push_back({MessageKind::Information, kEmptyArchive});
     EXPECT_EQ(host.messages, expectedMessages);
 }
 

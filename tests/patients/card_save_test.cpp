@@ -42,7 +42,7 @@ TEST_F(SaveTest, EachMissingRequiredFieldIsWarnedInOrderAndTheArchiveIsNotTouche
         {name, phone, {}, kMissingCode, "txtCodFisc"},
     };
     for (const MissingCase& c : cases) {
-        Click("cmdNuovo");
+        window.ClearPatientCard();  // a fresh card for each case
         Type("txtPaziente", c.name);
         Type("txtRecapito", c.phone);
         Type("txtCodFisc", c.code);

@@ -18,6 +18,9 @@ class DelegatingHost : public Host {
         return script_.AskYesNo(parent, text, byDefault);
     }
     void ShowPlainMessage(QWidget* parent, const QString& text) override { script_.ShowPlainMessage(parent, text); }
+    SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override {
+        return script_.AskSaveChanges(parent, text);
+    }
     void Open(const QString& sCommand) override { script_.Open(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override {
         return script_.ChooseFileToOpen(parent, title, filter);

@@ -19,6 +19,16 @@ bool ScriptedHost::AskYesNo(QWidget*, const QString& text, QuestionDefault byDef
     return GoesOn(answer);
 }
 
+SaveAnswer ScriptedHost::AskSaveChanges(QWidget*, const QString& text) {
+    Record(MessageKind::SaveQuestion, text);
+    QMessageBox::StandardButton answer = QMessageBox::Cancel;
+    if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
+    }
+    return SaveAnswerOf(answer);
+}
+
 QString ScriptedHost::ChooseFileToOpen(QWidget*, const QString& title, const QString&) {
     fileChooserTitles.push_back(title);
     if (chosenFiles.empty()) return {};

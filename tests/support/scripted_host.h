@@ -32,6 +32,7 @@ public:
     void ShowError(QWidget*, const QString& text) override { Record(MessageKind::Error, text); }
     bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override;
     void ShowPlainMessage(QWidget*, const QString& text) override { Record(MessageKind::Plain, text); }
+    SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override;
     void Open(const QString& sCommand) override { opened.push_back(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
@@ -44,7 +45,8 @@ public:
     }
     void Terminate() override { ++terminations; }
 
-    // What the person does, in order. A question without a scripted answer is answered Yes;
+    // What the person does, in order. A yes/no question without a scripted answer is answered
+    // Yes, the question about unsaved edits Cancel (its default);
     // a task window without a script is closed as soon as it shows.
     std::deque<QMessageBox::StandardButton> answers;
     std::deque<QString> chosenFiles;

@@ -91,7 +91,7 @@ protected:
     }
 
     static std::vector<RecordedMessage> Asked() {
-        return {{MessageKind::Question, kChangedElsewhere}, {MessageKind::Information, kOtherVersionKept}};
+        return {{MessageKind::Question, kChangedElsewhere, QuestionDefault::No}, {MessageKind::Information, kOtherVersionKept}};
     }
     static std::vector<RecordedMessage> Updated() { return {{MessageKind::Information, kCardUpdated}}; }
 
@@ -126,7 +126,7 @@ TYPED_TEST_P(TwoStationsTest, YesWritesTheScreenAndTheNextSaveAsksNothing) {
 
     this->Save({QMessageBox::Yes});
     EXPECT_EQ(this->host.messages,
-              (std::vector<RecordedMessage>{{MessageKind::Question, kChangedElsewhere},
+              (std::vector<RecordedMessage>{{MessageKind::Question, kChangedElsewhere, QuestionDefault::No},
                                             {MessageKind::Information, kCardUpdated}}));
     EXPECT_EQ(this->StoredEdited(1), this->kTypedAtA.toStdString());
     EXPECT_EQ(this->StoredBytes(2), untouched);
@@ -169,8 +169,8 @@ TYPED_TEST_P(TwoStationsTest, TheQuestionHoldsNoLockAndYesAsksAgainWhenAThirdSta
     this->Save({QMessageBox::Yes, QMessageBox::Yes});
     EXPECT_EQ(stationC, 0) << "C saved while A's question waited";
     EXPECT_EQ(this->host.messages,
-              (std::vector<RecordedMessage>{{MessageKind::Question, kChangedElsewhere},
-                                            {MessageKind::Question, kChangedElsewhere},
+              (std::vector<RecordedMessage>{{MessageKind::Question, kChangedElsewhere, QuestionDefault::No},
+                                            {MessageKind::Question, kChangedElsewhere, QuestionDefault::No},
                                             {MessageKind::Information, kCardUpdated}}));
     EXPECT_EQ(this->StoredEdited(1), this->kTypedAtA.toStdString());
 }

@@ -115,6 +115,32 @@ TEST(DesktopHost, EnterOnAQuestionPressesItsDefaultButton) {
     }
 }
 
+TEST(DesktopHost, TheQuestionAboutUnsavedEditsStaysUnlessAnsweredYesOrNo) {
+    DesktopHost host("/tmp");
+    struct Case {
+        const char* how;
+        std::function<void(QMessageBox&)> answer;
+        SaveAnswer expected;
+    };
+    const Case cases[] = {
+        {"Yes", Click(QMessageBox::Yes), SaveAnswer::Save},
+        {"No", Click(QMessageBox::No), SaveAnswer::Discard},
+        {"Cancel", Click(QMessageBox::Cancel), SaveAnswer::Cancel},
+        {"Enter", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, SaveAnswer::Cancel},
+        {"Escape", [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, SaveAnswer::Cancel},
+        {"close box", [](QMessageBox& box) { box.close(); }, SaveAnswer::Cancel},
+    };
+    const QString text = QStringLiteral("La scheda è stata modificata. Salvare le modifiche?");
+    for (const Case& c : cases) {
+        SaveAnswer answer = c.expected == SaveAnswer::Save ? SaveAnswer::Discard : SaveAnswer::Save;
+        const SeenDialog seen = AnswerBox([&] { answer = host.AskSaveChanges(nullptr, text); }, c.answer);
+        EXPECT_EQ(seen.icon, QMessageBox::Question) << c.how;
+        EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << c.how;
+        EXPECT_EQ(seen.text, text) << c.how;
+        EXPECT_EQ(answer, c.expected) << c.how;
+    }
+}
+
 TEST(DesktopHost, TheFileChooserListsFilesWithoutAnExtensionUnderItsOneFilter) {
     test::TempFolder folder;
     test::WriteBytes(folder / "senza_estensione", "dati");

@@ -1,0 +1,23 @@
+// The patient card's birth date and fiscal code, checked before the card is saved so that a
+// mistyped value is caught while the patient is still there. The card may still be saved as
+// typed. Qt-free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/calendar_date.h"
+#include "core/patient_record.h"
+
+namespace brevano {
+
+struct PatientDoubt {
+    PatientField field;    // the value in doubt
+    std::string question;  // "Attenzione: ... Salvare comunque la scheda?"
+};
+
+// The doubts about the birth date and the fiscal code, in the card's order, at most one for
+// each. An empty value raises none.
+std::vector<PatientDoubt> PatientCardDoubts(const TSchedaPaziente& card, const CalendarDate& today);
+
+}  // namespace brevano

@@ -84,8 +84,10 @@ std::optional<Disagreement> ComparePlace(const std::string& code, const CardPart
     if (!codePlace) {
         const Place* latest = places.Latest(code);
         if (!latest) return Disagreement{Particular::UnknownPlaceCode, code, {}};
+        std::vector<const Place*> periods = places.WithCode(code);
+        std::erase_if(periods, [](const Place* place) { return place->other; });
         return Disagreement{Particular::PlaceNotInUse, ShownPlaceAndCode(*latest), FormatShortDate(birthDate),
-                            LookupOutcome::OtherTime, places.WithCode(code)};
+                            LookupOutcome::OtherTime, periods};
     }
     const PlaceLookup found = places.FindPlace(card.comuneNasc, card.provNasc, birthDate);
     if (found.outcome == LookupOutcome::Found) {

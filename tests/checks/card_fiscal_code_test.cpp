@@ -206,8 +206,8 @@ TEST(CardCodFisc, ComparesTheCodesPlaceOnTheBirthDate) {
                                        "31/03/2018."});
     EXPECT_EQ(Lines("RSSMRA19E05D005C", Card("Rossi Mario", "05/05/2019", "M", "Corigliano Calabro", "CS")),
               std::vector<std::string>{"Il luogo di nascita del codice (Corigliano Calabro (CS) D005) non aveva quel "
-                                       "codice alla data di nascita (05/05/2019): Corigliano (CS) D005 fino al "
-                                       "30/03/2018, Corigliano Calabro (CS) D005 fino al 30/03/2018."});
+                                       "codice alla data di nascita (05/05/2019): Corigliano Calabro (CS) D005 fino "
+                                       "al 30/03/2018."});
     // Right codes say nothing, under the name and province of the birth or of today.
     EXPECT_EQ(Lines("RSSMRA05L48A863T", Card("Rossi Maria", "08/07/1905", "F", "Bieno", "TN")),
               std::vector<std::string>{});

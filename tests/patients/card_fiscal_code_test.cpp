@@ -162,7 +162,8 @@ TEST_F(CardFiscalCodeTest, AValidCodeThatContradictsTheCardIsCaughtWithTheReason
                        "Attenzione: il codice fiscale non corrisponde ai dati anagrafici della scheda:\n"
                        "La data di nascita del codice (12/04/1981) è diversa da quella della scheda (21/04/1981).\n"
                        "Il sesso del codice (M) è diverso da quello della scheda (F).\n"
-                       "Il luogo di nascita del codice (Roma, RM) è diverso da quello della scheda (Milano, MI).")},
+                       "Il luogo di nascita del codice (Roma (RM) H501) è diverso da quello della scheda (Milano (MI) "
+                       "F205).")},
               }));
 
     host.messages.clear();
@@ -170,6 +171,20 @@ TEST_F(CardFiscalCodeTest, AValidCodeThatContradictsTheCardIsCaughtWithTheReason
     Type("txtCodFisc", "RSSMRA81D12H501H");
     check();
     EXPECT_EQ(host.messages, std::vector<RecordedMessage>{valid});
+
+    // Letters the code page lacks, on a card not yet saved: read as the card will store them.
+    host.messages.clear();
+    TypeParticulars(QStringLiteral("Ștefănescu Ioana"), "03/05/1990", "F", "Romania", "EE");
+    Type("txtCodFisc", "TFNNIO90E43Z129S");
+    check();
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  valid,
+                  {MessageKind::Warning,
+                   QStringLiteral("Attenzione: il codice fiscale non corrisponde ai dati anagrafici della scheda:\n"
+                                  "Le lettere del cognome del codice (TFN) sono diverse da quelle della scheda "
+                                  "(STF).")},
+              }));
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST(ArchiveToolCheckCodes, ChecksTheBirthplaceOnTheBirthDateAndReadsDatesAsTheP
          "(Corigliano-Rossano (CS) M403 from 31/03/2018)"},
         {Card("Rossi Mario", "05/05/2019", "M", "Corigliano Calabro", "CS", "RSSMRA19E05D005C"),
          "birthplace Corigliano Calabro (CS) D005 in the code did not have that code on the birth date 05/05/2019 "
-         "(Corigliano (CS) D005 until 30/03/2018, Corigliano Calabro (CS) D005 until 30/03/2018)"},
+         "(Corigliano Calabro (CS) D005 until 30/03/2018)"},
         {Card("Rossi Mario", "01/06/1980", "M", "Milano", "RM", "RSSMRA80H01F205N"),
          "birthplace Milano (RM) on the card is not in that province on the birth date (by that name: Milano (MI) "
          "F205)"},

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -219,7 +220,7 @@ void TfrmClienti::btnCalcolaCodFiscClick() {
     if (!current.empty() && IsValidCodFisc(current) &&
         CompareCodFiscWithCard(current, card, KnownPlaces(), TodayOf(host_)).empty())
         return host_.ShowInformation(this, Text(messages::kCodFiscAlreadyRight));
-    const std::optional<std::string> code = computed.code ? computed.code : ChooseSplit(computed.splits);
+    const std::optional<std::string> code = computed.code ? computed.code : ChooseSplit(computed.splits, current);
     if (!code) return;
     if (!current.empty()) {
         const std::string question = std::string(messages::kReplaceCodFiscBefore) + current +
@@ -230,8 +231,13 @@ void TfrmClienti::btnCalcolaCodFiscClick() {
     field->setText(Text(*code));
 }
 
-// Only the doctor knows where the surname ends: each way is offered in turn until one is taken.
-std::optional<std::string> TfrmClienti::ChooseSplit(const std::vector<NameSplit>& splits) {
+// Only the doctor knows where the surname ends: each way is offered in turn until one is taken,
+// first the one whose letters the card's present code already has.
+std::optional<std::string> TfrmClienti::ChooseSplit(std::vector<NameSplit> splits, const std::string& current) {
+    constexpr std::size_t kLetters = 6;
+    std::ranges::stable_partition(splits, [&](const NameSplit& split) {
+        return current.size() >= kLetters && split.code.compare(0, kLetters, current, 0, kLetters) == 0;
+    });
     std::string ways(messages::kSplitsBefore);
     for (const NameSplit& split : splits) {
         ways += "\n" + std::string(messages::kSplitSurname) + split.surname + std::string(messages::kSplitName) +

@@ -123,6 +123,16 @@ TEST_F(CardFiscalCodeTest, LetsTheDoctorChooseWhereASurnameOfSeveralWordsEnds) {
                   {MessageKind::Question, ways + "\n\nIl cognome è \"De\" e il nome \"Luca Anna\"?"},
                   {MessageKind::Question, ways + "\n\nIl cognome è \"De Luca\" e il nome \"Anna\"?"},
               }));
+    // The way the card's present code reads the name is offered first.
+    host.messages.clear();
+    TypeParticulars("De Luca Anna", "02/01/1980", "F", "Roma", "RM");
+    Type("txtCodFisc", "DLCNNA80A41H501W");
+    host.answers = {QMessageBox::Yes, QMessageBox::Yes};
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "DLCNNA80A42H501B");
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].text.endsWith(QStringLiteral("Il cognome è \"De Luca\" e il nome \"Anna\"?")));
+
     // Refusing every way leaves the field as it was.
     host.messages.clear();
     TypeParticulars("De Luca Anna", "01/01/1980", "F", "Roma", "RM");

@@ -28,10 +28,33 @@ constexpr std::array<ParticularWords, 5> kParticulars = {{
     {Particular::NameLetters, "name letters"},
 }};
 
-std::string Describe(const Disagreement& disagreement) {
-    const auto words = std::ranges::find(kParticulars, disagreement.particular, &ParticularWords::particular);
-    return std::string(words->name) + " " + disagreement.inCode + " in the code, " + disagreement.onCard +
-           " on the card";
+std::string Describe(const Disagreement& d) {
+    const auto words = std::ranges::find(kParticulars, d.particular, &ParticularWords::particular);
+    if (words != kParticulars.end()) return std::string(words->name) + " " + d.inCode + " in the code, " + d.onCard + " on the card";
+    switch (d.particular) {
+    case Particular::UnknownPlaceCode:
+        return "birthplace code " + d.inCode + " is in no list of municipalities and foreign states";
+    case Particular::PlaceNotInUse:
+        return "birthplace " + d.inCode + " in the code did not have that code on the birth date " + d.onCard + " (" +
+               ShownCandidates(d.candidates, kEnglishPeriod) + ")";
+    case Particular::CardPlace:
+        switch (d.outcome) {
+        case LookupOutcome::OtherTime:
+            return "birthplace " + d.onCard + " on the card did not bear that name on the birth date (" +
+                   ShownCandidates(d.candidates, kEnglishPeriod) + ")";
+        case LookupOutcome::OtherProvince:
+            return "birthplace " + d.onCard + " on the card is not in that province on the birth date (by that name: " +
+                   ShownCandidates(d.candidates, kEnglishPeriod) + ")";
+        default:
+            return "birthplace " + d.onCard + " on the card is in no list on the birth date; the code's is " + d.inCode;
+        }
+    case Particular::UnreadableBirthDate:
+        return "birth date " + d.onCard + " on the card is not a date dd/mm/yyyy, so the code's cannot be compared";
+    case Particular::UnreadableSex:
+        return "sex " + d.onCard + " on the card is neither M nor F, so the code's cannot be compared";
+    default:
+        return "malformed: not shaped like a personal fiscal code";
+    }
 }
 
 CalendarDate Today() {

@@ -48,28 +48,61 @@ std::string TypedPlace(const CardParticulars& card) {
     return Trimmed(card.comuneNasc) + (province.empty() ? "" : " (" + province + ")");
 }
 
-std::string ShownPlace(const Place& place) { return place.name + ", " + place.province; }
-
-std::string CardPlace(const CardParticulars& card) {
-    const std::string province = Trimmed(card.provNasc);
-    return Trimmed(card.comuneNasc) + (province.empty() ? "" : ", " + province);
+void AppendPeriod(const Place& place, const PeriodWords& words, std::string& out) {
+    if (place.validFrom) {
+        out += " " + std::string(words.from) + FormatShortDate(*place.validFrom);
+        if (place.validTo) out += std::string(words.to) + FormatShortDate(*place.validTo);
+    } else if (place.validTo) {
+        out += " " + std::string(words.onlyTo) + FormatShortDate(*place.validTo);
+    }
 }
 
-// The place of the code as the warning names it, valid on the birth date when one is.
-std::string CodePlace(const std::string& code, const CalendarDate& birthDate, const PlacesTable& places) {
-    if (const Place* place = places.FindByCode(code, birthDate)) return ShownPlace(*place);
-    const std::vector<const Place*> any = places.WithCode(code);
-    return any.empty() ? "codice " + code + " non in elenco" : ShownPlace(*any.front());
+// The problem of the card's place, as a line of the card command's warning.
+std::string PlaceProblem(const PlaceLookup& found, const CardParticulars& card) {
+    switch (found.outcome) {
+    case LookupOutcome::Ambiguous:
+        return "Comune di nascita da precisare con la provincia: " + TypedPlace(card) + " (possibili: " +
+               ShownCandidates(found.candidates, kItalianPeriod) + ")";
+    case LookupOutcome::OtherTime:
+        return "Comune di nascita non esistente con questo nome alla data di nascita: " + TypedPlace(card) +
+               " (esistente: " + ShownCandidates(found.candidates, kItalianPeriod) + ")";
+    case LookupOutcome::OtherProvince:
+        return "Comune di nascita non trovato nella provincia indicata alla data di nascita: " + TypedPlace(card) +
+               " (con questo nome: " + ShownCandidates(found.candidates, kItalianPeriod) + ")";
+    case LookupOutcome::Found:
+    case LookupOutcome::NotFound:
+        break;
+    }
+    return "Comune di nascita non trovato alla data di nascita: " + TypedPlace(card);
 }
 
-bool SamePlace(const std::string& code, const CardParticulars& card, const CalendarDate& birthDate,
-               const PlacesTable& places) {
-    const NameLookup found = places.FindByName(card.comuneNasc, Trimmed(card.provNasc), birthDate);
-    if (found.place) return found.place->code == code;
-    // A name the table cannot place on that date: the code's place must at least bear it.
-    const std::string typed = PlainCapitals(card.comuneNasc);
-    const std::vector<const Place*> withCode = places.WithCode(code);
-    return std::ranges::any_of(withCode, [&](const Place* place) { return PlainCapitals(place->name) == typed; });
+bool AmongCandidates(const std::string& code, const PlaceLookup& found) {
+    return std::ranges::any_of(found.candidates, [&](const Place* place) { return place->code == code; });
+}
+
+// The code's place against the card's, on the birth date: at most one disagreement.
+std::optional<Disagreement> ComparePlace(const std::string& code, const CardParticulars& card,
+                                         const CalendarDate& birthDate, const PlacesTable& places) {
+    const Place* codePlace = places.FindByCode(code, birthDate);
+    if (!codePlace) {
+        const Place* latest = places.Latest(code);
+        if (!latest) return Disagreement{Particular::UnknownPlaceCode, code, {}};
+        std::vector<const Place*> periods = places.WithCode(code);
+        std::erase_if(periods, [](const Place* place) { return place->other; });
+        return Disagreement{Particular::PlaceNotInUse, ShownPlaceAndCode(*latest), FormatShortDate(birthDate),
+                            LookupOutcome::OtherTime, periods};
+    }
+    const PlaceLookup found = places.FindPlace(card.comuneNasc, card.provNasc, birthDate);
+    if (found.outcome == LookupOutcome::Found) {
+        if (found.place->code == code) return std::nullopt;
+        return Disagreement{Particular::Birthplace, ShownPlaceAndCode(*codePlace), ShownPlaceAndCode(*found.place)};
+    }
+    if (found.outcome == LookupOutcome::Ambiguous) {
+        if (AmongCandidates(code, found)) return std::nullopt;
+        return Disagreement{Particular::Birthplace, ShownPlaceAndCode(*codePlace), TypedPlace(card)};
+    }
+    return Disagreement{Particular::CardPlace, ShownPlaceAndCode(*codePlace), TypedPlace(card), found.outcome,
+                        found.candidates};
 }
 
 // The letters of the card's surname and name, with the surname taking the first words.
@@ -146,19 +179,26 @@ CardCodeComputation ComputeCardCodFisc(const CardParticulars& card, const Places
     if (Trimmed(card.comuneNasc).empty()) {
         problems.emplace_back("Comune di nascita mancante");
     } else if (birthDate) {
-        const NameLookup found = places.FindByName(card.comuneNasc, Trimmed(card.provNasc), *birthDate);
+        const PlaceLookup found = places.FindPlace(card.comuneNasc, card.provNasc, *birthDate);
         place = found.place;
-        if (found.ambiguous) {
-            problems.push_back("Comune di nascita da precisare con la provincia: " + TypedPlace(card));
-        } else if (!place) {
-            problems.push_back("Comune di nascita non trovato alla data di nascita: " + TypedPlace(card));
+        if (!place) {
+            problems.push_back(PlaceProblem(found, card));
             // A foreign town instead of its state: the code names the state.
             if (PlainCapitals(card.provNasc) == kAbroad) problems.emplace_back(kAbroadHint);
         }
     }
 
-    if (problems.empty()) {
-        result.code = BuildCodFisc({words.front(), Joined(words, 1, words.size()), *birthDate, *sex, place->code});
+    if (!problems.empty()) return result;
+    for (std::size_t k = 1; k < words.size(); ++k) {
+        NameSplit split{Joined(words, 0, k), Joined(words, k, words.size()), {}};
+        split.code = BuildCodFisc({split.surname, split.name, *birthDate, *sex, place->code});
+        result.splits.push_back(std::move(split));
+    }
+    const bool oneCode = std::ranges::all_of(
+        result.splits, [&](const NameSplit& split) { return split.code == result.splits.front().code; });
+    if (oneCode) {
+        result.code = result.splits.front().code;
+        result.splits.clear();
     }
     return result;
 }
@@ -176,7 +216,10 @@ std::vector<Disagreement> CompareCodFiscWithCard(std::string_view code, const Ca
 
     std::vector<Disagreement> found;
     CalendarDate birthDate = decoded->birthDate;
-    if (const std::optional<CalendarDate> cardDate = ParseShortDate(card.dataNasc)) {
+    const std::string typedDate = Trimmed(card.dataNasc);
+    const std::optional<CalendarDate> cardDate = ParseShortDate(typedDate);
+    if (!typedDate.empty() && !cardDate) found.push_back({Particular::UnreadableBirthDate, {}, typedDate});
+    if (cardDate) {
         // Two digits of the year: the card's century is the better guess when they agree.
         if (cardDate->year % 100 == birthDate.year % 100) birthDate.year = cardDate->year;
         if (*cardDate != birthDate) {
@@ -184,24 +227,69 @@ std::vector<Disagreement> CompareCodFiscWithCard(std::string_view code, const Ca
         }
         birthDate = *cardDate;
     }
-    if (const std::optional<char> sex = SexOf(card.sesso); sex && *sex != decoded->sex) {
+    const std::string typedSex = Trimmed(card.sesso);
+    const std::optional<char> sex = SexOf(typedSex);
+    if (!typedSex.empty() && !sex) found.push_back({Particular::UnreadableSex, {}, typedSex});
+    if (sex && *sex != decoded->sex) {
         found.push_back({Particular::Sex, std::string(1, decoded->sex), std::string(1, *sex)});
     }
-    if (!Trimmed(card.comuneNasc).empty() && !SamePlace(decoded->placeCode, card, birthDate, places)) {
-        found.push_back({Particular::Birthplace, CodePlace(decoded->placeCode, decoded->birthDate, places),
-                         CardPlace(card)});
+    if (!Trimmed(card.comuneNasc).empty()) {
+        if (std::optional<Disagreement> place = ComparePlace(decoded->placeCode, card, birthDate, places))
+            found.push_back(std::move(*place));
     }
     if (!words.empty()) CompareLetters(*decoded, words, found);
     return found;
 }
 
-std::string DisagreementLine(const Disagreement& disagreement) {
-    if (disagreement.particular == Particular::Shape) {
+std::string DisagreementLine(const Disagreement& d) {
+    const auto words = std::ranges::find(kLines, d.particular, &LineWords::particular);
+    if (words != kLines.end())
+        return std::string(words->before) + d.inCode + std::string(words->between) + d.onCard + ").";
+    switch (d.particular) {
+    case Particular::Shape:
         return "Il codice non ha la struttura di un codice fiscale personale: data, sesso e luogo di nascita non si "
                "possono leggere.";
+    case Particular::UnknownPlaceCode:
+        return "Il codice del luogo di nascita (" + d.inCode + ") non è nell'elenco dei comuni e degli stati esteri.";
+    case Particular::PlaceNotInUse:
+        return "Il luogo di nascita del codice (" + d.inCode + ") non aveva quel codice alla data di nascita (" +
+               d.onCard + "): " + ShownCandidates(d.candidates, kItalianPeriod) + ".";
+    case Particular::CardPlace:
+        switch (d.outcome) {
+        case LookupOutcome::OtherTime:
+            return "Il luogo di nascita della scheda (" + d.onCard +
+                   ") non esisteva con questo nome alla data di nascita: " +
+                   ShownCandidates(d.candidates, kItalianPeriod) + ".";
+        case LookupOutcome::OtherProvince:
+            return "Il luogo di nascita della scheda (" + d.onCard +
+                   ") non è in quella provincia alla data di nascita; con questo nome: " +
+                   ShownCandidates(d.candidates, kItalianPeriod) + ".";
+        default:
+            return "Il luogo di nascita della scheda (" + d.onCard +
+                   ") non è nell'elenco alla data di nascita; quello del codice è " + d.inCode + ".";
+        }
+    case Particular::UnreadableBirthDate:
+        return "La data di nascita della scheda (" + d.onCard +
+               ") non è una data gg/mm/aaaa: non si può confrontare con quella del codice.";
+    case Particular::UnreadableSex:
+        return "Il sesso della scheda (" + d.onCard + ") non è né M né F: non si può confrontare con quello del codice.";
+    default:
+        return {};
     }
-    const auto words = std::ranges::find(kLines, disagreement.particular, &LineWords::particular);
-    return std::string(words->before) + disagreement.inCode + std::string(words->between) + disagreement.onCard + ").";
+}
+
+std::string ShownPlace(const Place& place) { return place.name + " (" + place.province + ")"; }
+
+std::string ShownPlaceAndCode(const Place& place) { return ShownPlace(place) + " " + place.code; }
+
+std::string ShownCandidates(const std::vector<const Place*>& candidates, const PeriodWords& words) {
+    std::string shown;
+    for (const Place* place : candidates) {
+        if (!shown.empty()) shown += ", ";
+        shown += ShownPlaceAndCode(*place);
+        AppendPeriod(*place, words, shown);
+    }
+    return shown;
 }
 
 }  // namespace brevano

@@ -7,7 +7,7 @@ namespace brevano {
 
 inline constexpr std::string_view kPlacesAttribution =
     "Elenco dei comuni e degli stati esteri: dati del Ministero dell'Interno e dell'Agenzia delle Entrate "
-    "(licenza CC BY 4.0) e dell'Istituto nazionale di statistica (licenza CC BY 3.0), tratti dal pacchetto "
-    "belfiore-connector-embedded di Marco Ricupero (licenza MIT).";
+    "(CC BY 4.0) e dell'Istituto nazionale di statistica (CC BY 3.0), dai pacchetti belfiore-connector-embedded "
+    "di Marco Ricupero (MIT) e codice-fiscale-js di Luca Vandro e altri (CC BY-SA 4.0).";
 
 }  // namespace brevano

@@ -1,14 +1,16 @@
 #include "checks/places_table.h"
 
+#include <algorithm>
 #include <array>
 
 #include "checks/places_data.h"
 #include "checks/plain_letters.h"
+#include "core/text_codec.h"
 
 namespace brevano {
 namespace {
 
-constexpr std::size_t kColumns = 5;
+constexpr std::size_t kColumns = 6;  // the last may be left out
 constexpr std::size_t kCodeLength = 4;
 
 // An empty column is no date; anything else must be one.
@@ -20,16 +22,17 @@ bool ParseOptionalDate(std::string_view text, std::optional<CalendarDate>& date)
 
 std::optional<Place> ParseRow(std::string_view line) {
     std::array<std::string_view, kColumns> columns;
-    for (std::size_t i = 0; i < kColumns; ++i) {
-        const std::size_t end = i + 1 < kColumns ? line.find('\t') : line.size();
-        if (end == std::string_view::npos) return std::nullopt;
-        columns[i] = line.substr(0, end);
-        line.remove_prefix(i + 1 < kColumns ? end + 1 : end);
+    std::size_t count = 0;
+    for (;;) {
+        if (count == kColumns) return std::nullopt;
+        const std::size_t end = line.find('\t');
+        columns[count++] = line.substr(0, end);
+        if (end == std::string_view::npos) break;
+        line.remove_prefix(end + 1);
     }
-    if (columns[0].size() != kCodeLength || columns[1].empty() || columns[2].size() != 2 ||
-        columns[4].find('\t') != std::string_view::npos)
+    if (count < kColumns - 1 || columns[0].size() != kCodeLength || columns[1].empty() || columns[2].size() != 2)
         return std::nullopt;
-    Place place{std::string(columns[0]), std::string(columns[1]), std::string(columns[2]), {}, {}};
+    Place place{std::string(columns[0]), std::string(columns[1]), std::string(columns[2]), {}, {}, !columns[5].empty()};
     if (!ParseOptionalDate(columns[3], place.validFrom) || !ParseOptionalDate(columns[4], place.validTo))
         return std::nullopt;
     return place;
@@ -76,28 +79,62 @@ std::vector<const Place*> PlacesTable::WithCode(std::string_view code) const {
 }
 
 const Place* PlacesTable::FindByCode(std::string_view code, const CalendarDate& date) const {
+    const Place* found = nullptr;
     for (const Place* place : WithCode(code)) {
-        if (place->ValidOn(date)) return place;
+        if (place->ValidOn(date) && (!found || (found->other && !place->other))) found = place;
     }
-    return nullptr;
+    return found;
 }
 
-NameLookup PlacesTable::FindByName(std::string_view name, std::string_view province,
+const Place* PlacesTable::Latest(std::string_view code) const {
+    const Place* latest = nullptr;
+    for (const Place* place : WithCode(code)) {
+        if (!latest || (latest->other && !place->other) ||
+            (latest->other == place->other && latest->validTo && (!place->validTo || *latest->validTo < *place->validTo)))
+            latest = place;
+    }
+    return latest;
+}
+
+namespace {
+
+// One entry per code, the place's own name first when it is among them.
+void AddCandidate(std::vector<const Place*>& candidates, const Place* place) {
+    const auto same = std::ranges::find(candidates, place->code, &Place::code);
+    if (same == candidates.end()) {
+        candidates.push_back(place);
+    } else if ((*same)->other && !place->other) {
+        *same = place;
+    }
+}
+
+}  // namespace
+
+PlaceLookup PlacesTable::FindPlace(std::string_view name, std::string_view province,
                                    const CalendarDate& date) const {
     const auto entry = byName_.find(PlainCapitals(name));
     if (entry == byName_.end()) return {};
-    std::vector<const Place*> valid;
-    std::vector<const Place*> inProvince;
-    const std::string wantedProvince = Capitals(province);
+    const std::string wanted = Capitals(TrimBlanks(province));
+    const bool anyKind = wanted.empty();
+    const bool foreign = wanted == "EE";
+    std::vector<const Place*> found;       // in the province (or of the kind) on the date
+    std::vector<const Place*> otherTime;   // in the province, another time
+    std::vector<const Place*> elsewhere;   // of the kind, another province, on the date
     for (const std::size_t index : entry->second) {
         const Place& place = places_[index];
-        if (!place.ValidOn(date)) continue;
-        valid.push_back(&place);
-        if (place.province == wantedProvince) inProvince.push_back(&place);
+        if (!anyKind && place.Foreign() != foreign) continue;
+        const bool inProvince = anyKind || foreign || place.province == wanted;
+        if (place.ValidOn(date)) {
+            AddCandidate(inProvince ? found : elsewhere, &place);
+        } else if (inProvince) {
+            AddCandidate(otherTime, &place);
+        }
     }
-    const std::vector<const Place*>& candidates = inProvince.empty() ? valid : inProvince;
-    if (candidates.size() == 1) return {candidates.front(), false};
-    return {nullptr, candidates.size() > 1};
+    if (found.size() == 1) return {LookupOutcome::Found, found.front(), {}};
+    if (found.size() > 1) return {LookupOutcome::Ambiguous, nullptr, std::move(found)};
+    if (!otherTime.empty()) return {LookupOutcome::OtherTime, nullptr, std::move(otherTime)};
+    if (!elsewhere.empty()) return {LookupOutcome::OtherProvince, nullptr, std::move(elsewhere)};
+    return {};
 }
 
 const PlacesTable& KnownPlaces() {

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/text_codec.h"
+
 namespace brevano {
 namespace {
 
@@ -56,9 +58,12 @@ const char* PlainFormOf(char32_t c) {
 }  // namespace
 
 std::string PlainCapitals(std::string_view utf8) {
+    // The text as the card stores it: a letter the code page lacks has become its base letter.
+    const std::string stored = Windows1252ToUtf8(Utf8ToWindows1252(utf8));
+    std::string_view text = stored;
     std::string plain;
-    while (!utf8.empty()) {
-        const char32_t c = NextCodePoint(utf8);
+    while (!text.empty()) {
+        const char32_t c = NextCodePoint(text);
         if ((c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9')) {
             plain += static_cast<char>(c);
         } else if (c >= U'a' && c <= U'z') {

@@ -6,8 +6,9 @@
 
 namespace brevano {
 
-// The letters of a UTF-8 text as capitals A to Z, accents dropped ("Nicolò" -> "NICOLO"), and
-// its digits; blanks, apostrophes, hyphens and every other character are left out.
+// The letters of a UTF-8 text as the card stores it (a letter the code page lacks as its base
+// letter: "Ș" -> "S"), as capitals A to Z, accents dropped ("Nicolò" -> "NICOLO"), and its
+// digits; blanks, apostrophes, hyphens and every other character are left out.
 std::string PlainCapitals(std::string_view utf8);
 
 }  // namespace brevano

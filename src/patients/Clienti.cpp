@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QShowEvent>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -249,24 +250,47 @@ CardParticulars TfrmClienti::Particulars() const {
 void TfrmClienti::btnCalcolaCodFiscClick() {
     const CardParticulars card = Particulars();
     const CardCodeComputation computed = ComputeCardCodFisc(card, KnownPlaces());
-    if (!computed.code) {
+    if (!computed.code && computed.splits.empty()) {
         std::string text(messages::kCodFiscNotComputed);
         for (const std::string& problem : computed.problems) text += "\n" + problem;
         return host_.ShowWarning(this, Text(text));
     }
     QLineEdit* field = FieldOf(PatientField::CodFisc).edit;
     const std::string current = ToUtf8(TrimBlanks(field->text()));
+    if (!current.empty() && IsValidCodFisc(current) &&
+        CompareCodFiscWithCard(current, card, KnownPlaces(), TodayOf(host_)).empty())
+        return host_.ShowInformation(this, Text(messages::kCodFiscAlreadyRight));
+    const std::optional<std::string> code = computed.code ? computed.code : ChooseSplit(computed.splits, current);
+    if (!code) return;
     if (!current.empty()) {
-        if (IsValidCodFisc(current) &&
-            CompareCodFiscWithCard(current, card, KnownPlaces(), TodayOf(host_)).empty())
-            return host_.ShowInformation(this, Text(messages::kCodFiscAlreadyRight));
         const std::string question = std::string(messages::kReplaceCodFiscBefore) + current +
-                                     std::string(messages::kReplaceCodFiscBetween) + *computed.code +
+                                     std::string(messages::kReplaceCodFiscBetween) + *code +
                                      std::string(messages::kReplaceCodFiscAfter);
         if (!host_.AskYesNo(this, Text(question), QuestionDefault::No)) return;
     }
-    field->setText(Text(*computed.code));
+    field->setText(Text(*code));
     edits_->Mark();
+}
+
+// Only the doctor knows where the surname ends: each way is offered in turn until one is taken,
+// first the one whose letters the card's present code already has.
+std::optional<std::string> TfrmClienti::ChooseSplit(std::vector<NameSplit> splits, const std::string& current) {
+    constexpr std::size_t kLetters = 6;
+    std::ranges::stable_partition(splits, [&](const NameSplit& split) {
+        return current.size() >= kLetters && split.code.compare(0, kLetters, current, 0, kLetters) == 0;
+    });
+    std::string ways(messages::kSplitsBefore);
+    for (const NameSplit& split : splits) {
+        ways += "\n" + std::string(messages::kSplitSurname) + split.surname + std::string(messages::kSplitName) +
+                split.name + std::string(messages::kSplitCode) + split.code;
+    }
+    for (const NameSplit& split : splits) {
+        const std::string question = ways + std::string(messages::kSplitQuestion) + split.surname +
+                                     std::string(messages::kSplitQuestionName) + split.name +
+                                     std::string(messages::kSplitQuestionAfter);
+        if (host_.AskYesNo(this, Text(question))) return split.code;
+    }
+    return std::nullopt;
 }
 
 void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(TrimBlanks(FieldOf(PatientField::PartitaIva).edit->text())); }

@@ -2,10 +2,17 @@
 // renamings, mergers, foreign states and the way people type names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "checks/places_table.h"
+#include "checks/plain_letters.h"
 
 namespace brevano {
 namespace {
@@ -17,7 +24,7 @@ struct NameCase {
     const char* code;  // nullptr: not found
 };
 
-std::string Found(const NameLookup& lookup) { return lookup.place ? lookup.place->code : "none"; }
+std::string Found(const PlaceLookup& lookup) { return lookup.place ? lookup.place->code : "none"; }
 
 TEST(KnownPlaces, HoldsEveryMunicipalityAndForeignState) {
     const PlacesTable& places = KnownPlaces();
@@ -39,7 +46,9 @@ TEST(KnownPlaces, FindsTheCodeValidOnTheBirthDate) {
     const NameCase cases[] = {
         // Corigliano Calabro and Rossano merged into Corigliano-Rossano on 31 March 2018.
         {"Corigliano Calabro", "CS", {1980, 5, 2}, "D005"},
-        {"Corigliano Calabro", "CS", {2018, 3, 31}, "D005"},
+        {"Corigliano Calabro", "CS", {2018, 3, 30}, "D005"},
+        {"Corigliano Calabro", "CS", {2018, 3, 31}, nullptr},
+        {"Corigliano-Rossano", "CS", {2018, 3, 31}, "M403"},
         {"Corigliano Calabro", "CS", {2019, 1, 1}, nullptr},
         {"Rossano", "CS", {1970, 1, 1}, "H579"},
         {"Corigliano-Rossano", "CS", {2019, 1, 1}, "M403"},
@@ -56,27 +65,93 @@ TEST(KnownPlaces, FindsTheCodeValidOnTheBirthDate) {
         // Homonyms: the province chooses.
         {"Peglio", "CO", {1981, 4, 12}, "G415"},
         {"Peglio", "PU", {1981, 4, 12}, "G416"},
-        // The table keeps the latest province only: a name of one place finds it under the
-        // province it had at birth as well.
+        // The province of the birth and that of today both find a place; no other does.
         {"Monza", "MI", {1970, 1, 1}, "F704"},
-        {"Castelnuovo", "XX", {1981, 4, 12}, "C216"},
+        {"Monza", "MB", {1970, 1, 1}, "F704"},
+        {"Caserta", "NA", {1930, 1, 1}, "B963"},
+        {"Caserta", "CE", {1930, 1, 1}, "B963"},
+        {"Castelnuovo", "XX", {1981, 4, 12}, nullptr},
+        {"Milano", "RM", {1981, 4, 12}, nullptr},
+        // Never a foreign state for a province, nor a municipality for "EE".
+        {"Palau", "SS", {1950, 6, 1}, nullptr},
+        {"Palau", "EE", {1950, 6, 1}, "Z734"},
+        {"San Marino", "RN", {1981, 4, 12}, nullptr},
         // Unknown.
         {"Atlantide", "", {1981, 4, 12}, nullptr},
         {"", "RM", {1981, 4, 12}, nullptr},
     };
     for (const NameCase& c : cases) {
-        EXPECT_EQ(Found(KnownPlaces().FindByName(c.name, c.province, c.date)), c.code ? c.code : "none")
+        EXPECT_EQ(Found(KnownPlaces().FindPlace(c.name, c.province, c.date)), c.code ? c.code : "none")
             << c.name << " (" << c.province << ")";
     }
 }
 
-TEST(KnownPlaces, ANameOfSeveralPlacesWithoutTheirProvinceIsAmbiguous) {
-    for (const char* province : {"", "XX"}) {
-        const NameLookup peglio = KnownPlaces().FindByName("Peglio", province, {1981, 4, 12});
-        EXPECT_EQ(peglio.place, nullptr) << province;
-        EXPECT_TRUE(peglio.ambiguous) << province;
+TEST(KnownPlaces, ANameOfSeveralPlacesIsNeverTakenSilently) {
+    const PlaceLookup peglio = KnownPlaces().FindPlace("Peglio", "", {1981, 4, 12});
+    EXPECT_EQ(peglio.outcome, LookupOutcome::Ambiguous);
+    ASSERT_EQ(peglio.candidates.size(), 2u);
+    EXPECT_EQ(peglio.candidates[0]->province + peglio.candidates[1]->province, "COPU");
+    const PlaceLookup wrongProvince = KnownPlaces().FindPlace("Peglio", "XX", {1981, 4, 12});
+    EXPECT_EQ(wrongProvince.outcome, LookupOutcome::OtherProvince);
+    EXPECT_EQ(wrongProvince.candidates.size(), 2u);
+    // Valverde (PV) existed in 1940, Valverde (CT) did not yet.
+    const PlaceLookup valverde = KnownPlaces().FindPlace("Valverde", "CT", {1940, 6, 1});
+    EXPECT_EQ(valverde.outcome, LookupOutcome::OtherTime);
+    ASSERT_EQ(valverde.candidates.size(), 1u);
+    EXPECT_EQ(valverde.candidates[0]->code, "L658");
+    EXPECT_EQ(KnownPlaces().FindPlace("Atlantide", "", {1981, 4, 12}).outcome, LookupOutcome::NotFound);
+}
+
+// The pairs of codes of one name and province whose periods no source tells apart, kept both by
+// a decision of the generator's: "B412\tB413".
+std::set<std::string> KeptNamesakes() {
+    std::ifstream decisions(std::filesystem::path(BREVANO_PLACES_DIR) / "decisioni.tsv");
+    std::set<std::string> kept;
+    std::string line;
+    while (std::getline(decisions, line)) {
+        std::istringstream columns(line);
+        std::string code, what, other, reason;
+        std::getline(columns, code, '\t');
+        std::getline(columns, what, '\t');
+        std::getline(columns, other, '\t');
+        std::getline(columns, reason);
+        if (what != "omonimo") continue;
+        EXPECT_FALSE(reason.empty()) << line;
+        kept.insert(std::min(code, other) + "\t" + std::max(code, other));
     }
-    EXPECT_FALSE(KnownPlaces().FindByName("Atlantide", "", {1981, 4, 12}).ambiguous);
+    return kept;
+}
+
+// The generator's consistency report, kept true of the committed table: on any day a name in a
+// province stands for one code, unless a decision keeps two whose periods are unknown (the lookup
+// then asks which).
+TEST(KnownPlaces, OneDayNeverHasTwoCodesForOneNameAndProvince) {
+    const std::set<std::string> kept = KeptNamesakes();
+    EXPECT_FALSE(kept.empty());
+    std::map<std::string, std::vector<const Place*>> byNameAndProvince;
+    for (const Place& place : KnownPlaces().All()) {
+        if (!place.other) byNameAndProvince[PlainCapitals(place.name) + "|" + place.province].push_back(&place);
+    }
+    std::vector<std::string> overlaps;
+    for (const auto& [key, rows] : byNameAndProvince) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                const Place& a = *rows[i];
+                const Place& b = *rows[j];
+                const bool apart = (a.validTo && b.validFrom && *a.validTo < *b.validFrom) ||
+                                   (b.validTo && a.validFrom && *b.validTo < *a.validFrom);
+                const std::string pair = std::min(a.code, b.code) + "\t" + std::max(a.code, b.code);
+                if (a.code != b.code && !apart && !kept.contains(pair)) overlaps.push_back(key + " " + pair);
+            }
+        }
+    }
+    EXPECT_EQ(overlaps, std::vector<std::string>{});
+}
+
+TEST(KnownPlaces, PlacesWhosePeriodsAreUnknownAreAskedAbout) {
+    const PlaceLookup armenia = KnownPlaces().FindPlace("Armenia", "EE", {1995, 1, 1});
+    EXPECT_EQ(armenia.outcome, LookupOutcome::Ambiguous);
+    EXPECT_EQ(armenia.candidates.size(), 2u);
 }
 
 TEST(PlacesTable, ReadsItsRowsAndRefusesMalformedOnes) {
@@ -92,7 +167,7 @@ TEST(PlacesTable, ReadsItsRowsAndRefusesMalformedOnes) {
     EXPECT_EQ(table->FindByCode("Z105", {1993, 1, 2}), nullptr);
     for (const char* row : {
              "A001\tAbano Terme\tPD\t1866-11-19",          // a column short
-             "A001\tAbano Terme\tPD\t1866-11-19\t\textra",  // a column more
+             "A001\tAbano Terme\tPD\t1866-11-19\t\taltro\textra",  // a column more
              "A01\tAbano Terme\tPD\t\t",                    // a code of three characters
              "A001\t\tPD\t\t",                              // no name
              "A001\tAbano Terme\tPD\t19/11/1866\t",         // not an ISO date

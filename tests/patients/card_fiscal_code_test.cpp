@@ -85,7 +85,7 @@ TEST_F(CardFiscalCodeTest, NamesWhatIsMissingOrUnknown) {
     TypeParticulars("Verdi", "31/02/1981", "", "Castelnuovo", "XX");
     Type("txtCodFisc", "RSSMRA80A01H501U");
     Click("btnCalcolaCodFisc");
-    TypeParticulars("Verdi Anna", "12/04/1915", "F", "Castelnuovo", "XX");
+    TypeParticulars("Verdi Anna", "12/04/1915", "F", "Atlantide", "XX");
     Click("btnCalcolaCodFisc");
     const QString header =
         QStringLiteral("Attenzione: il codice fiscale non può essere calcolato dai dati anagrafici della scheda:\n");
@@ -94,7 +94,7 @@ TEST_F(CardFiscalCodeTest, NamesWhatIsMissingOrUnknown) {
                   {MessageKind::Warning, header + "Nome mancante dopo il cognome: Verdi\n"
                                                   "Data di nascita non valida: 31/02/1981\nSesso mancante"},
                   {MessageKind::Warning,
-                   header + "Comune di nascita non trovato alla data di nascita: Castelnuovo (XX)"},
+                   header + "Comune di nascita non trovato alla data di nascita: Atlantide (XX)"},
               }));
     EXPECT_EQ(Code(), "");
 }
@@ -110,6 +110,49 @@ TEST_F(CardFiscalCodeTest, ATownAbroadAsksForTheStateOfBirth) {
                    "Per i nati all'estero indicare lo Stato di nascita e la provincia EE."},
               }));
     EXPECT_EQ(Code(), "");
+}
+
+TEST_F(CardFiscalCodeTest, TakesTheLettersAsTheCardStoresThem) {
+    TypeParticulars(QStringLiteral("Ștefănescu Ioana"), "03/05/1990", "F", "Romania", "EE");
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "STFNIO90E43Z129X");
+    TypeParticulars(QStringLiteral("Łukasiewicz Paweł"), "04/06/1985", "M", "Polonia", "EE");
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "LKSPWL85H04Z127M");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(CardFiscalCodeTest, LetsTheDoctorChooseWhereASurnameOfSeveralWordsEnds) {
+    const QString ways = QStringLiteral(
+        "Cognome e nome della scheda si possono dividere in più modi, con codici diversi:\n"
+        "cognome \"De\", nome \"Luca Anna\": DEXLNN80A41H501U\n"
+        "cognome \"De Luca\", nome \"Anna\": DLCNNA80A41H501W");
+    TypeParticulars("De Luca Anna", "01/01/1980", "F", "Roma", "RM");
+    host.answers = {QMessageBox::No, QMessageBox::Yes};
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "DLCNNA80A41H501W");
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  {MessageKind::Question, ways + "\n\nIl cognome è \"De\" e il nome \"Luca Anna\"?"},
+                  {MessageKind::Question, ways + "\n\nIl cognome è \"De Luca\" e il nome \"Anna\"?"},
+              }));
+    // The way the card's present code reads the name is offered first.
+    host.messages.clear();
+    TypeParticulars("De Luca Anna", "02/01/1980", "F", "Roma", "RM");
+    Type("txtCodFisc", "DLCNNA80A41H501W");
+    host.answers = {QMessageBox::Yes, QMessageBox::Yes};
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "DLCNNA80A42H501B");
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_TRUE(host.messages[0].text.endsWith(QStringLiteral("Il cognome è \"De Luca\" e il nome \"Anna\"?")));
+
+    // Refusing every way leaves the field as it was.
+    host.messages.clear();
+    TypeParticulars("De Luca Anna", "01/01/1980", "F", "Roma", "RM");
+    host.answers = {QMessageBox::No, QMessageBox::No};
+    Click("btnCalcolaCodFisc");
+    EXPECT_EQ(Code(), "");
+    EXPECT_EQ(host.messages.size(), 2u);
 }
 
 TEST_F(CardFiscalCodeTest, TheCommandSitsBesideTheCheckButtonWithItsHint) {
@@ -142,7 +185,8 @@ TEST_F(CardFiscalCodeTest, AValidCodeThatContradictsTheCardIsCaughtWithTheReason
                        "Attenzione: il codice fiscale non corrisponde ai dati anagrafici della scheda:\n"
                        "La data di nascita del codice (12/04/1981) è diversa da quella della scheda (21/04/1981).\n"
                        "Il sesso del codice (M) è diverso da quello della scheda (F).\n"
-                       "Il luogo di nascita del codice (Roma, RM) è diverso da quello della scheda (Milano, MI).")},
+                       "Il luogo di nascita del codice (Roma (RM) H501) è diverso da quello della scheda (Milano (MI) "
+                       "F205).")},
               }));
 
     host.messages.clear();
@@ -150,6 +194,20 @@ TEST_F(CardFiscalCodeTest, AValidCodeThatContradictsTheCardIsCaughtWithTheReason
     Type("txtCodFisc", "RSSMRA81D12H501H");
     check();
     EXPECT_EQ(host.messages, std::vector<RecordedMessage>{valid});
+
+    // Letters the code page lacks, on a card not yet saved: read as the card will store them.
+    host.messages.clear();
+    TypeParticulars(QStringLiteral("Ștefănescu Ioana"), "03/05/1990", "F", "Romania", "EE");
+    Type("txtCodFisc", "TFNNIO90E43Z129S");
+    check();
+    EXPECT_EQ(host.messages,
+              (std::vector<RecordedMessage>{
+                  valid,
+                  {MessageKind::Warning,
+                   QStringLiteral("Attenzione: il codice fiscale non corrisponde ai dati anagrafici della scheda:\n"
+                                  "Le lettere del cognome del codice (TFN) sono diverse da quelle della scheda "
+                                  "(STF).")},
+              }));
 }
 
 }  // namespace

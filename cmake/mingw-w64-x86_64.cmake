@@ -13,8 +13,19 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Static runtime: the programs run under wine (or on a Windows station) without DLLs beside them.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# BREVANO_WINDOWS_SDK: the prefix of scripts/build-windows-sdk (Qt, libsodium, libzip,
+# libxlsxwriter for Windows), whose moc, rcc and uic come from the build machine's own Qt.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES BREVANO_WINDOWS_SDK)
+if(BREVANO_WINDOWS_SDK)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${BREVANO_WINDOWS_SDK})
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+  set(ENV{PKG_CONFIG_LIBDIR} ${BREVANO_WINDOWS_SDK}/lib/pkgconfig)
+  # Qt's DLLs carry the mingw runtime as DLLs: the programs share them, one C++ runtime per process.
+else()
+  # Static runtime: the programs run under wine (or on a Windows station) without DLLs beside them.
+  set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+endif()
 
 # Test programs run under wine, in a wine prefix of the build tree's own.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run ${CMAKE_BINARY_DIR}/wine-prefix)

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -23,6 +22,7 @@
 #include "app/guide_document.h"
 #include "certificates/Certificati.h"
 #include "patients/Clienti.h"
+#include "report/artwork.h"
 #include "ui/desktop_host.h"
 #include "ui/formats.h"
 #include "ui/installation.h"
@@ -240,8 +240,7 @@ void DrawCover(QPainter& painter) {
              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
              QStringLiteral("Archivio dei pazienti e certificati di idoneità all’attività sportiva non agonistica "
                             "per medici di medicina generale, pediatri e medici dello sport"));
-    QSvgRenderer art(QStringLiteral(":/art/splash.svg"));
-    art.render(&painter, QRectF(left, Dots(108), width, width * 380 / 625));
+    Artwork(QStringLiteral(":/art/splash.svg")).render(painter, QRectF(left, Dots(108), width, width * 380 / 625));
     const qreal foot = Dots(252);
     painter.fillRect(QRectF(left, foot, width, Dots(0.3)), kSteelBlue);
     DrawText(painter, QRectF(left, foot + Dots(3), width, Dots(7)), Font("DejaVu Sans", 11, true), kNavy,

@@ -24,7 +24,7 @@ const QColor kNavy(0x1F, 0x3A, 0x5F);
 
 QString Text(std::string_view text) { return ToQString(text); }
 QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
-QString Artwork(std::string_view file) { return QStringLiteral(":/art/") + Text(file); }
+QString ArtworkPath(std::string_view file) { return QStringLiteral(":/art/") + Text(file); }
 
 QString ShapeStyle(ShapeKind kind) {
     switch (kind) {
@@ -123,7 +123,7 @@ CertificateCardControls BuildCertificateCard(QWidget* window, QWidget* container
     }
     for (const SheetPicture& picture : kPictures) {
         backgrounds.push_back(
-            Place(new Picture(Artwork(picture.artwork), container), Text(picture.name), ToRect(picture.box)));
+            Place(new Picture(ArtworkPath(picture.artwork), container), Text(picture.name), ToRect(picture.box)));
     }
     controls.panInfo = AddHintText(container);
     auto* hints = new HintBar(controls.panInfo, Text(card_messages::kInitialHint));
@@ -143,7 +143,7 @@ CertificateCardControls BuildCertificateCard(QWidget* window, QWidget* container
     controls.chkCompletato = AddCompletato(container, *hints);
     controls.lblPosizione = AddPositionLabel(container);
     for (const Command& command : kCommands) {
-        auto* button = Place(new PictureButton(Artwork(command.artwork), Text(command.hint), container),
+        auto* button = Place(new PictureButton(ArtworkPath(command.artwork), Text(command.hint), container),
                              Text(command.name), ToRect(command.box));
         hints->AddCommand(button, Text(command.hint));
     }

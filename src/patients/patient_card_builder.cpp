@@ -22,7 +22,7 @@ constexpr int kLabelHeight = 16;
 
 QString Text(std::string_view text) { return ToQString(text); }
 QRect ToRect(const Box& box) { return {box.left, box.top, box.width, box.height}; }
-QString Artwork(std::string_view file) { return QStringLiteral(":/art/") + Text(file); }
+QString ArtworkPath(std::string_view file) { return QStringLiteral(":/art/") + Text(file); }
 
 QWidget* AddRectangle(QWidget* parent, const QString& name, const QRect& geometry, const QString& fill,
                       const QString& border) {
@@ -82,7 +82,7 @@ void AddSection(QWidget* container, const Section& section, HintBar& hints) {
     hints.AddBackground(AddWhiteRectangle(container, Text(section.box), box));
     QRect picture(QPoint(), kSectionPicture);
     picture.moveCenter(box.center());
-    Place(new Picture(Artwork(section.artwork), container), Text(section.picture), picture);
+    Place(new Picture(ArtworkPath(section.artwork), container), Text(section.picture), picture);
 }
 
 QLabel* AddPositionLabel(QWidget* container) {
@@ -129,10 +129,10 @@ PatientCardControls BuildPatientCard(QWidget* window, QWidget* container) {
 
     for (const Section& section : kSections) AddSection(container, section, *hints);
     AddWhiteRectangle(container, QStringLiteral("shpEmail"), QRect(418, 232, 43, 40));
-    Place(new Picture(Artwork("card_email_picture.svg"), container), QStringLiteral("icoEmail"),
+    Place(new Picture(ArtworkPath("card_email_picture.svg"), container), QStringLiteral("icoEmail"),
           QRect(422, 237, 35, 30));
     hints->AddBackground(AddWhiteRectangle(container, QStringLiteral("panControlli"), QRect(800, 16, 177, 489)));
-    hints->AddBackground(Place(new Picture(Artwork("card_decoration.svg"), container), QStringLiteral("imgDecoro"),
+    hints->AddBackground(Place(new Picture(ArtworkPath("card_decoration.svg"), container), QStringLiteral("imgDecoro"),
                                QRect(800, 512, 177, 121)));
     hints->AddBackground(AddWhiteRectangle(container, QStringLiteral("shpFrecce"), QRect(800, 642, 177, 32)));
     controls.lblPosizione = AddPositionLabel(container);
@@ -154,7 +154,7 @@ PatientCardControls BuildPatientCard(QWidget* window, QWidget* container) {
     }
 
     for (const Command& command : kCommands) {
-        auto* button = Place(new PictureButton(Artwork(command.artwork), Text(command.hint), container),
+        auto* button = Place(new PictureButton(ArtworkPath(command.artwork), Text(command.hint), container),
                              Text(command.name), ToRect(command.box));
         hints->AddCommand(button, Text(command.hint));
     }

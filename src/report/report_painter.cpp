@@ -7,11 +7,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSvgRenderer>
 #include <limits>
 #include <optional>
 
 #include "core/file_replacer.h"
+#include "report/artwork.h"
 #include "report/pdf_document_info.h"
 
 namespace brevano {
@@ -103,7 +103,7 @@ void PaintPage(QPainter& painter, const PreparedPage& page) {
                 break;
             }
             case PlacedKind::Picture:
-                QSvgRenderer(item.picture).render(&painter, box);
+                Artwork(item.picture).render(painter, box);
                 break;
             case PlacedKind::Text: {
                 // No wrap, nothing past the memo's edges.

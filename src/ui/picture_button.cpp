@@ -5,32 +5,30 @@
 namespace brevano {
 
 PictureButton::PictureButton(const QString& artwork, const QString& description, QWidget* parent)
-    : QAbstractButton(parent), renderer_(artwork) {
+    : QAbstractButton(parent), artwork_(artwork) {
     setCursor(Qt::PointingHandCursor);
     setToolTip(description);
     setAccessibleName(description);
     setFocusPolicy(Qt::NoFocus);  // pictures are clicked, not tabbed to
 }
 
-QSize PictureButton::sizeHint() const { return renderer_.defaultSize(); }
+QSize PictureButton::sizeHint() const { return artwork_.defaultSize(); }
 
 void PictureButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Pressed pictures sink by a pixel, hovered ones brighten a little: a click is felt.
     const QRectF area = isDown() ? QRectF(rect()).translated(1, 1) : QRectF(rect());
-    renderer_.render(&painter, area);
+    artwork_.render(painter, area);
     if (underMouse() && !isDown()) painter.fillRect(rect(), QColor(255, 255, 255, 28));
 }
 
-Picture::Picture(const QString& artwork, QWidget* parent) : QWidget(parent), renderer_(artwork) {
-    renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
-}
+Picture::Picture(const QString& artwork, QWidget* parent) : QWidget(parent), artwork_(artwork) {}
 
 void Picture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer_.render(&painter, QRectF(rect()));
+    artwork_.render(painter, FitCentred(artwork_.defaultSize(), QRectF(rect())));
 }
 
 }  // namespace brevano

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QSvgRenderer>
+
+#include "report/artwork.h"
 
 namespace brevano {
 
@@ -19,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
+    Artwork artwork_;
 };
 
 // A picture that does nothing when clicked, scaled to fit its box without distortion and centred.
@@ -32,7 +33,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QSvgRenderer renderer_;
+    Artwork artwork_;
 };
 
 }  // namespace brevano

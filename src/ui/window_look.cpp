@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "report/artwork.h"
+
 namespace brevano {
 
 void ApplyWindowGradient(QWidget* window, const QColor& top) {
@@ -53,7 +55,7 @@ QWidget* SetUpMaximizedWindow(QWidget* window, const QString& caption, const QSi
     return container;
 }
 
-void SetProgramIcon(QWidget* window) { window->setWindowIcon(QIcon(QStringLiteral(":/art/app_icon.svg"))); }
+void SetProgramIcon(QWidget* window) { window->setWindowIcon(ArtworkIcon(QStringLiteral(":/art/app_icon.svg"))); }
 
 void CenterWindow(QWidget* window, const QWidget* anchor) {
     const QRect area = anchor ? anchor->frameGeometry() : window->screen()->availableGeometry();

@@ -8,13 +8,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <functional>
 #include <map>
 
 #include "certificates/MenuPrescrizioni.h"
 #include "certificates/StampaCertificato.h"
 #include "certificates/certificate_fixture.h"
+#include "report/artwork.h"
 #include "report/page_image.h"
 #include "report/pdf_reading.h"
 #include "report/print_to_file_host.h"
@@ -281,7 +281,7 @@ void ExpectPictureKeepsItsProportions(QDialog& dialog, const char* artwork) {
     const auto& box = Find<QWidget>(dialog, "icoSpiegazione");
     const QRect extent = DrawnExtent(dialog.grab(QRect(box.mapTo(&dialog, QPoint(0, 0)), box.size())).toImage());
     ASSERT_FALSE(extent.isEmpty()) << artwork;
-    const QSizeF size = QSvgRenderer(QString::fromLatin1(artwork)).viewBoxF().size();
+    const QSizeF size = Artwork(QString::fromLatin1(artwork)).defaultSize();
     const double ratio = size.width() / size.height();
     EXPECT_NEAR(double(extent.width()) / extent.height(), ratio, 0.04 * ratio)
         << artwork << " drawn " << extent.width() << " x " << extent.height();

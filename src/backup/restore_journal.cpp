@@ -18,7 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::u8string_view kJournalName = u8"Ripristino_in_corso.txt";
 constexpr std::string_view kFirstLine = "Brevano ripristino 1";
 constexpr std::string_view kLastLine = "fine";
 constexpr std::array<std::string_view, 2> kSharedArchives = {PatientLayout::kFileName, CertificateLayout::kFileName};
@@ -120,7 +119,7 @@ std::optional<RestorePlan> ParseRestorePlan(std::string_view text) {
     return std::nullopt;  // no last line: not whole
 }
 
-fs::path RestoreJournalPath(const fs::path& programFolder) { return programFolder / kJournalName; }
+fs::path RestoreJournalPath(const fs::path& programFolder) { return programFolder / kRestoreJournalName; }
 
 bool MoveRestoreItem(const fs::path& from, const fs::path& to) {
     if (file_faults::Fails(file_faults::Step::Rename)) return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 namespace brevano {
@@ -37,16 +38,25 @@ ArchiveStatus LockAccess(NativeFile& file, NativeFile::LockKind kind, std::chron
     return access;
 }
 
+std::chrono::milliseconds Remaining(std::chrono::steady_clock::time_point deadline) {
+    return std::max(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()),
+                    std::chrono::milliseconds(0));
+}
+
+// Nothing written into such a file could survive: the restored archive is renamed over it.
+bool CaughtBetweenRestoreMoves(const NativeFile& file, const std::filesystem::path& path) {
+    if (file.Size().value_or(1) != 0) return false;
+    std::error_code error;
+    return std::filesystem::exists(path.parent_path() / kRestoreJournalName, error);
+}
+
 // Locks file, opened from path; when path names another file by the time the lock is held,
 // opens that one and locks it instead, all within wait. On failure file may be gone.
 ArchiveStatus LockNamedFile(std::optional<NativeFile>& file, const std::filesystem::path& path, NativeFile::Mode mode,
                             NativeFile::LockKind kind, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        const auto left = std::max(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       deadline - std::chrono::steady_clock::now()),
-                                   std::chrono::milliseconds(0));
-        if (ArchiveStatus locked = LockAccess(*file, kind, left); !locked) return locked;
+        if (ArchiveStatus locked = LockAccess(*file, kind, Remaining(deadline)); !locked) return locked;
         if (file->IsAt(path)) return {};
         file.reset();  // its lock goes with it
         if (std::chrono::steady_clock::now() >= deadline) return ArchiveFailure::Lock;
@@ -96,9 +106,16 @@ ArchiveResult<RecordFile> RecordFile::Open(const std::filesystem::path& path, st
         return RecordFile(std::move(*file), path, recordSize, access, lockWait);
     }
     const auto kind = access == ArchiveAccess::Write ? NativeFile::LockKind::Exclusive : NativeFile::LockKind::Shared;
-    ArchiveResult<NativeFile> file = OpenLocked(path, ModeFor(access), kind, lockWait);
-    if (!file) return file.failure();
-    return RecordFile(std::move(*file), path, recordSize, access, lockWait);
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    for (;;) {
+        ArchiveResult<NativeFile> file = OpenLocked(path, ModeFor(access), kind, Remaining(deadline));
+        if (!file) return file.failure();
+        // A save waits for the restored archive rather than write where it would be lost.
+        if (access != ArchiveAccess::Write || !CaughtBetweenRestoreMoves(*file, path))
+            return RecordFile(std::move(*file), path, recordSize, access, lockWait);
+        if (std::chrono::steady_clock::now() >= deadline) return ArchiveFailure::Lock;
+        std::this_thread::sleep_for(kLockRetryPause);
+    }
 }
 
 RecordFile::~RecordFile() { (void)Close(); }

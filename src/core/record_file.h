@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,11 @@ namespace brevano {
 enum class ArchiveAccess { Read, Scan, Write, ReadExisting };
 
 inline constexpr std::chrono::milliseconds kDefaultLockWait{5000};
+
+// Lies beside the archives while a restore exchanges them: an archive found empty then may be
+// one a station has just created in the moment between the old archive leaving and the
+// restored one arriving, which the restored one will replace.
+inline constexpr std::string_view kRestoreJournalName = "Ripristino_in_corso.txt";
 
 // Opens path and takes its archive lock as every archive action does, behind a waiting
 // writer, retrying until wait has passed. Once the lock is held, path must still name the

@@ -569,6 +569,41 @@ TEST(RecordFile, AppendOfSeveralRecordsGoesOverAPartialTailAtOnce) {
     EXPECT_EQ(bytes.substr(4436), run);
 }
 
+// An archive found empty while a restore exchanges the folder may be one opened in the moment
+// between the old archive leaving and the restored one arriving: a save waits rather than
+// write into a file the restored one replaces.
+TEST(RecordFile, ASaveWaitsOutAnEmptyArchiveWhileARestoreExchangesTheFolder) {
+    TempFolder folder;
+    const TSchedaPaziente card = Card("Uno");
+    WriteBytes(folder / "Pazienti.pro", "");
+    WriteBytes(folder / std::string(kRestoreJournalName), "Brevano ripristino 1\n");
+    using std::chrono::milliseconds;
+    EXPECT_EQ(RecordFile::Open(folder / "Pazienti.pro", TSchedaPaziente::kSize, ArchiveAccess::Write, milliseconds(200))
+                  .failure(),
+              ArchiveFailure::Lock);
+    EXPECT_EQ(ReadBytes(folder / "Pazienti.pro"), "");
+    EXPECT_TRUE(RecordFile::Open(folder / "Pazienti.pro", TSchedaPaziente::kSize, ArchiveAccess::Read).ok())
+        << "reading takes nothing away";
+
+    // A save into an archive that holds records goes on: the restore would have held its lock.
+    const TSchedaPaziente stored = Card("Due");
+    WriteBytes(folder / "Pazienti.pro", std::string(stored.Bytes().begin(), stored.Bytes().end()));
+    {
+        auto file = RecordFile::Open(folder / "Pazienti.pro", TSchedaPaziente::kSize, ArchiveAccess::Write,
+                                     milliseconds(200));
+        ASSERT_TRUE(file.ok());
+        EXPECT_EQ(*file->Append(card.Bytes()), 2);
+    }
+
+    // Once the exchange is over, an empty archive takes saves again.
+    WriteBytes(folder / "Pazienti.pro", "");
+    std::filesystem::remove(folder / std::string(kRestoreJournalName));
+    auto file = RecordFile::Open(folder / "Pazienti.pro", TSchedaPaziente::kSize, ArchiveAccess::Write,
+                                 milliseconds(200));
+    ASSERT_TRUE(file.ok());
+    EXPECT_EQ(*file->Append(card.Bytes()), 1);
+}
+
 TEST(RecordFile, ReadExistingLooksIntoAWriteProtectedFileAndCreatesNothing) {
     TempFolder folder;
     EXPECT_EQ(RecordFile::Open(folder / "Pazienti.pro", 4436, ArchiveAccess::ReadExisting).failure(),

@@ -196,12 +196,9 @@ bool TfrmCertificati::SaveCard() {
         Edit(missing->field)->setFocus();
         return false;
     }
-    for (const DateDoubt& doubt : CertificateDateDoubts(card, TodayOf(host_))) {
-        if (!host_.AskYesNo(this, Text(doubt.question), QuestionDefault::No)) {
-            Edit(doubt.field)->setFocus();
-            return false;
-        }
-    }
+    if (!ConfirmDoubts(host_, this, CertificateDateDoubts(card, TodayOf(host_)),
+                       [this](CertificateField field) { Edit(field)->setFocus(); }))
+        return false;
     const ArchiveResult<bool> sameIssue = HoldsSameIssue(host_.ProgramFolder(), card, Position());
     if (!sameIssue) {
         ShowArchiveError(sameIssue.failure());

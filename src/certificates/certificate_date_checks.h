@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "core/calendar_date.h"
+#include "core/card_save_rules.h"
 #include "core/certificate_record.h"
 
 namespace brevano {
 
-struct DateDoubt {
-    CertificateField field;  // the date in doubt
-    std::string question;    // "Attenzione: ... Salvare comunque il certificato?"
-};
+// Its question: "Attenzione: ... Salvare comunque il certificato?"
+using DateDoubt = ValueDoubt<CertificateField>;
 
 // The doubts about the birth date, the ECG date and the date of issue, in this order, at most
 // one for each. An empty date raises none: the required ones are checked before.

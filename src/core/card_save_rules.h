@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/certificate_record.h"
@@ -16,6 +17,14 @@ template <typename Field>
 struct RequiredCardField {
     Field field;
     std::string_view warning;
+};
+
+// A value the card may be saved with only once the doctor has confirmed it: the question, and
+// the field the cursor goes back to when the answer is No.
+template <typename Field>
+struct ValueDoubt {
+    Field field;
+    std::string question;
 };
 
 inline constexpr std::array<RequiredCardField<PatientField>, 3> kRequiredPatientFields = {{

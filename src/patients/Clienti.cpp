@@ -191,12 +191,9 @@ bool TfrmClienti::SaveCard() {
         }
     }
     const TSchedaPaziente card = CollectPatientCard();
-    for (const PatientDoubt& doubt : PatientCardDoubts(card, TodayOf(host_))) {
-        if (!host_.AskYesNo(this, Text(doubt.question), QuestionDefault::No)) {
-            FieldOf(doubt.field).control->setFocus();
-            return false;
-        }
-    }
+    if (!ConfirmDoubts(host_, this, PatientCardDoubts(card, TodayOf(host_)),
+                       [this](PatientField field) { FieldOf(field).control->setFocus(); }))
+        return false;
     return SaveCardWindow<PatientLayout>(host_, this, Position(), shownRecord_, card,
                                          [this](const TSchedaPaziente& record, int n) { ShowPatientRecord(record, n); });
 }

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "core/calendar_date.h"
+#include "core/card_save_rules.h"
 #include "core/patient_record.h"
 
 namespace brevano {
 
-struct PatientDoubt {
-    PatientField field;    // the value in doubt
-    std::string question;  // "Attenzione: ... Salvare comunque la scheda?"
-};
+// Its question: "Attenzione: ... Salvare comunque la scheda?"
+using PatientDoubt = ValueDoubt<PatientField>;
 
 // The doubts about the birth date and the fiscal code, in the card's order, at most one for
 // each. An empty value raises none.

@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "core/archive_result.h"
+#include "core/card_save_rules.h"
 #include "core/card_messages.h"
 #include "core/record_card_actions.h"
 #include "ui/card_edits.h"
@@ -38,6 +40,19 @@ CardLeave AskBeforeLeaving(Host& host, QWidget* window, const CardEdits& edits, 
 }
 
 // The card's record number; nothing for a card not yet stored.
+// Asks each doubt in turn, defaulting to No; on a No the cursor goes back to the field in
+// doubt and the save stops.
+template <typename Field, typename FocusField>
+bool ConfirmDoubts(Host& host, QWidget* window, const std::vector<ValueDoubt<Field>>& doubts, FocusField focus) {
+    for (const ValueDoubt<Field>& doubt : doubts) {
+        if (!host.AskYesNo(window, ToQString(doubt.question), QuestionDefault::No)) {
+            focus(doubt.field);
+            return false;
+        }
+    }
+    return true;
+}
+
 inline std::optional<std::int32_t> CardPosition(const QLabel& lblPosizione) {
     bool isNumber = false;
     const int n = TrimBlanks(lblPosizione.text()).toInt(&isNumber);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes copies as a hostile or an older program could: craft_copy.py OUT.zip SPEC [OUT.zip SPEC ...].
+"""Writes copies as a hostile or an older program could: craft_copy.py OUT.zip LAYOUT [OUT.zip LAYOUT ...].
 
-SPEC is JSON: {"entries": [ENTRY...], "absent": [NAME...], "old": false}
+LAYOUT is JSON: {"entries": [ENTRY...], "absent": [NAME...], "old": false}
 ENTRY: {"name": "Paziente_1/"} for a folder, or {"name": N, "bytes_hex": H} / {"name": N, "random": SIZE} /
 {"name": N, "zeros": SIZE} for a file; "declare": SIZE makes the entry's headers and the manifest state that
 size instead of the real one (the manifest's SHA-256 is then of the first SIZE bytes).
@@ -48,10 +48,10 @@ def patch_sizes(path, lies):
         f.write(data)
 
 
-def main(out, spec):
+def main(out, layout):
     folders, files, lies = [], [], {}
     with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as z:
-        for entry in spec["entries"]:
+        for entry in layout["entries"]:
             name = entry["name"]
             if name.endswith("/"):
                 z.writestr(name, b"")
@@ -75,16 +75,16 @@ def main(out, spec):
             files.append({"name": name, "size": size, "sha256": sha.hexdigest()})
         manifest = {"format": 1, "program": "Brevano", "version": "0.9", "created": "2026-12-15 09:30:00",
                     "station": "STUDIO-1"}
-        if not spec.get("old"):
+        if not layout.get("old"):
             manifest["name_encoding"] = "UTF-8, other bytes and % as %XX"
         manifest["folders"] = folders
         manifest["files"] = files
-        if not spec.get("old"):
-            manifest["absent_archives"] = spec.get("absent", [])
+        if not layout.get("old"):
+            manifest["absent_archives"] = layout.get("absent", [])
         z.writestr("brevano-backup.json", json.dumps(manifest))
     patch_sizes(out, lies)
 
 
 if __name__ == "__main__":
-    for out, spec in zip(sys.argv[1::2], sys.argv[2::2]):
-        main(out, json.loads(spec))
+    for out, layout in zip(sys.argv[1::2], sys.argv[2::2]):
+        main(out, json.loads(layout))

@@ -20,16 +20,16 @@ namespace {
 
 using test::TempFolder;
 
-// Writes the copies the specs describe (see craft_copy.py), in one run of Python.
+// Writes the copies the layouts describe (see craft_copy.py), in one run of Python.
 void Craft(const std::vector<std::pair<std::filesystem::path, std::string>>& copies) {
     std::string command = "python3 '" BREVANO_CRAFT_COPY "'";
-    for (const auto& [copy, spec] : copies) command += " '" + PathToUtf8(copy) + "' '" + spec + "'";
+    for (const auto& [copy, layout] : copies) command += " '" + PathToUtf8(copy) + "' '" + layout + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
-void Craft(const std::filesystem::path& copy, const std::string& spec) { Craft({{copy, spec}}); }
+void Craft(const std::filesystem::path& copy, const std::string& layout) { Craft({{copy, layout}}); }
 
-// Whole records of both archives, as a spec's entries.
+// Whole records of both archives, as a layout's entries.
 const std::string kWholeArchives =
     R"({"name": "Pazienti.pro", "zeros": 8872}, {"name": "Certificati.pro", "zeros": 1975})";
 
@@ -132,7 +132,7 @@ TEST_F(LyingCopy, AnArchiveThatIsAFolderOrNotWholeRecordsIsRefused) {
 TEST_F(LyingCopy, ACopyWithoutAnArchiveIsRefusedUnlessItSaysTheFolderHadNone) {
     const struct {
         const char* what;
-        std::string spec;
+        std::string layout;
         const char* missing;  // nothing: accepted
     } kCases[] = {
         {"no patient archive", R"({"entries": [{"name": "Certificati.pro", "zeros": 1975}]})", "Pazienti.pro"},
@@ -143,7 +143,7 @@ TEST_F(LyingCopy, ACopyWithoutAnArchiveIsRefusedUnlessItSaysTheFolderHadNone) {
         {"an older copy holding both archives", R"({"old": true, "entries": [)" + kWholeArchives + "]}", nullptr},
     };
     std::vector<std::pair<std::filesystem::path, std::string>> crafted;
-    for (const auto& c : kCases) crafted.emplace_back(copies / (std::to_string(crafted.size()) + ".zip"), c.spec);
+    for (const auto& c : kCases) crafted.emplace_back(copies / (std::to_string(crafted.size()) + ".zip"), c.layout);
     Craft(crafted);
     for (std::size_t i = 0; i < crafted.size(); ++i) {
         const auto& c = kCases[i];

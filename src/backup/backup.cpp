@@ -25,11 +25,6 @@ bool IsFolder(const std::filesystem::path& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
-
 // Writes a copy's entries below a staging folder, each file through its own replacer.
 class StagingTarget final : public BackupEntryTarget {
 public:
@@ -74,15 +69,6 @@ private:
     std::filesystem::path programFolder_;
     std::optional<FileReplacer> file_;
 };
-
-// A folder name in programFolder not taken yet: name, then name_2, name_3, ...
-std::filesystem::path FreeName(const std::filesystem::path& programFolder, const std::string& name) {
-    std::filesystem::path candidate = programFolder / PathFromUtf8(name);
-    for (int suffix = 2; Exists(candidate); ++suffix) {
-        candidate = programFolder / PathFromUtf8(name + "_" + std::to_string(suffix));
-    }
-    return candidate;
-}
 
 // Renames done so far, undone in reverse order when a later one fails.
 class Moves {
@@ -212,7 +198,7 @@ BackupResult<RestoreSummary> RestoreBackup(const std::filesystem::path& zipFile,
     }
     RemoveAbandonedStaging(programFolder);
     if (std::optional<BackupFailure> link = LinkLeavingFolder(programFolder)) return *link;
-    const std::filesystem::path kept = FreeName(programFolder, RestoreFolderName(now));
+    const std::filesystem::path kept = FreeNameIn(programFolder, PathFromUtf8(RestoreFolderName(now)));
     // Recognisable as temporary, and never taken for data by a backup.
     std::filesystem::path staging = kept;
     staging += ".tmp-" + std::to_string(CurrentProcessId()) + "-0-0";

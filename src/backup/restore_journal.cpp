@@ -1,15 +1,13 @@
 #include "backup/restore_journal.h"
 
 #include <algorithm>
-#include <array>
 #include <sstream>
 #include <system_error>
 
+#include "backup/backup_contents.h"
 #include "backup/restore_staging.h"
-#include "core/certificate_record.h"
 #include "core/file_faults.h"
 #include "core/file_replacer.h"
-#include "core/patient_record.h"
 #include "core/record_file.h"
 #include "core/utf8_path.h"
 
@@ -20,20 +18,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kFirstLine = "Brevano ripristino 1";
 constexpr std::string_view kLastLine = "fine";
-constexpr std::array<std::string_view, 2> kSharedArchives = {PatientLayout::kFileName, CertificateLayout::kFileName};
 
 bool Exists(const fs::path& path) {
     std::error_code error;
     return fs::exists(fs::symlink_status(path, error));
-}
-
-// name in folder, or name_2, name_3, ... when taken.
-fs::path FreeNameIn(const fs::path& folder, const fs::path& name) {
-    fs::path candidate = folder / name;
-    for (int suffix = 2; Exists(candidate); ++suffix) {
-        candidate = folder / PathFromUtf8(PathToUtf8(name) + "_" + std::to_string(suffix));
-    }
-    return candidate;
 }
 
 bool Contains(const std::vector<fs::path>& names, const fs::path& name) {
@@ -119,6 +107,14 @@ std::optional<RestorePlan> ParseRestorePlan(std::string_view text) {
     return std::nullopt;  // no last line: not whole
 }
 
+fs::path FreeNameIn(const fs::path& folder, const fs::path& name) {
+    fs::path candidate = folder / name;
+    for (int suffix = 2; Exists(candidate); ++suffix) {
+        candidate = folder / PathFromUtf8(PathToUtf8(name) + "_" + std::to_string(suffix));
+    }
+    return candidate;
+}
+
 fs::path RestoreJournalPath(const fs::path& programFolder) { return programFolder / kRestoreJournalName; }
 
 bool MoveRestoreItem(const fs::path& from, const fs::path& to) {
@@ -159,7 +155,7 @@ ProgramDataLocks::ProgramDataLocks(const fs::path& programFolder)
         OpenLocked(settingsLock_, NativeFile::Mode::OpenOrCreate, NativeFile::LockKind::Exclusive);
     if (!settings) return;
     files_.push_back(std::move(*settings));
-    for (std::string_view name : kSharedArchives) {
+    for (std::string_view name : kArchiveNames) {
         const fs::path path = programFolder / name;
         if (!Exists(path)) continue;
         ArchiveResult<NativeFile> archive = OpenLocked(path, NativeFile::Mode::OpenOrCreate, NativeFile::LockKind::Exclusive);

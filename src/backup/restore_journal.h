@@ -47,6 +47,9 @@ private:
     NativeFile file_;
 };
 
+// name in folder, or name_2, name_3, ... when taken (a link that leads nowhere takes it too).
+std::filesystem::path FreeNameIn(const std::filesystem::path& folder, const std::filesystem::path& name);
+
 std::filesystem::path RestoreJournalPath(const std::filesystem::path& programFolder);
 
 // Moves a file or folder, as every step of a restore does; false when it did not move.

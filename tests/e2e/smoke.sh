@@ -2,48 +2,37 @@
 # The real program in a fresh program folder on a virtual display, driven as a person would:
 # a wrong password, the right one, the launcher, a patient card saved into the archive, and the
 # exit.
-#   smoke.sh BREVANO_BINARY PASSWORD_FILE PASSWORD
+#   smoke.sh PASSWORD PROGRAM SOURCE...
+# Each SOURCE, a file or a folder's contents, is copied into the program folder; PROGRAM is the
+# program's name there. BREVANO_RUNNER, when set, is the command the program runs under (wine
+# for the Windows program); BREVANO_DUMP is the archive tool that reads the saved card back.
 set -euo pipefail
-binary=$1 password_file=$2 password=$3
+password=$1 program=$2
+shift 2
 
+source "$(dirname "$0")/virtual_display.sh"
 folder=$(mktemp -d)
-xvfb_pid=""
 program_pid=""
 cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
-  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_virtual_display
   rm -rf "$folder"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-cp "$binary" "$password_file" "$folder/"
+for source in "$@"; do
+  if [[ -d "$source" ]]; then cp -r "$source/." "$folder/"; else cp "$source" "$folder/"; fi
+done
+start_virtual_display
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 200); do [[ -s "$folder/display" ]] && break; sleep 0.1; done
-display=$(cat "$folder/display")
-[[ -n "$display" ]] || fail "the virtual display did not start"
-rm "$folder/display"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-
-"$folder/brevano" >"$folder/program.log" 2>&1 &
+read -ra runner <<<"${BREVANO_RUNNER:-}"
+"${runner[@]}" "$folder/$program" >"$folder/program.log" 2>&1 &
 program_pid=$!
 
-# The id of the visible window whose caption is exactly $1, waiting for it to appear.
-visible_window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$id" ]] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-not_visible() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 type_into() { xdotool windowfocus --sync "$1"; xdotool type --delay 30 "$2"; xdotool key Return; }
 
-password_window=$(visible_window " Brevano - Autenticazione") || fail "the password window did not appear"
+password_window=$(visible_window " Brevano - Autenticazione" 600) || fail "the password window did not appear"
 not_visible " Brevano" || fail "the launcher is visible before the password"
 
 type_into "$password_window" "sbagliata"
@@ -79,6 +68,12 @@ xdotool key Return
 [[ $(stat -c %s "$folder/Pazienti.pro" 2>/dev/null) == 4436 ]] || fail "the archive does not hold one card"
 grep -q "Rossi Mario" "$folder/Pazienti.pro" || fail "the saved card does not hold the name typed"
 grep -q "RSSMRA80A01H501U" "$folder/Pazienti.pro" || fail "the fiscal code was not saved in upper case"
+# The archive tool reads the card back field by field: the file is the format every station shares.
+read -ra dump <<<"$BREVANO_DUMP"
+card_fields=$("${dump[@]}" dump "$folder/Pazienti.pro") || fail "the archive tool cannot read the archive"
+for field in '"Paziente":"Rossi Mario"' '"CodFisc":"RSSMRA80A01H501U"'; do
+  [[ "$card_fields" == *"$field"* ]] || fail "the archive tool does not read $field in: $card_fields"
+done
 click_in_container "$card" 888 475
 for _ in $(seq 50); do not_visible " Brevano - Archivio Pazienti" && break; sleep 0.1; done
 not_visible " Brevano - Archivio Pazienti" || fail "the patient card did not close"

@@ -1,0 +1,42 @@
+# What a Windows program folder holds beside our programs: the Qt DLLs and the plugins the program
+# loads, the mingw runtime, Qt's Italian texts for its standard dialogs, and qt.conf telling Qt
+# that all of them lie in the folder itself. Nothing the program needs comes from outside it.
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+
+find_file(BREVANO_QT_ITALIAN_TEXTS qtbase_it.qm PATHS /usr/share/qt6/translations
+          NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+install(FILES ${BREVANO_QT_ITALIAN_TEXTS} DESTINATION translations)
+file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
+
+# The DLLs the programs and plugins load, found among the SDK's and the runtime's; the rest are
+# Windows' own.
+install(CODE "
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+  set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
+  file(GET_RUNTIME_DEPENDENCIES
+    EXECUTABLES \"\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:brevano>\"
+                \"\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:brevano-archive>\"
+    MODULES \"\${CMAKE_INSTALL_PREFIX}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>\"
+            \"\${CMAKE_INSTALL_PREFIX}/styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>\"
+    DIRECTORIES ${BREVANO_RUNTIME_FOLDERS}
+    RESOLVED_DEPENDENCIES_VAR shipped
+    UNRESOLVED_DEPENDENCIES_VAR windows_own)
+  file(INSTALL \${shipped} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+")
+
+# `brevano_setup` lays the program folder in <build>/Brevano and makes from it the setup program
+# Brevano-Setup-<version>.exe and the portable archive Brevano-<version>-windows.zip.
+set(BREVANO_WINDOWS_FOLDER ${CMAKE_BINARY_DIR}/Brevano)
+set(BREVANO_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/Brevano-Setup-${PROJECT_VERSION}.exe)
+add_custom_target(brevano_setup
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${BREVANO_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${BREVANO_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${BREVANO_WINDOWS_FOLDER} -DVERSION=${PROJECT_VERSION}
+          -DICON=${BREVANO_PROGRAM_ICON} -DPUBLISHER=${BREVANO_MAKER_NOTICE}
+          -DOUTPUT_FOLDER=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/packaging/windows/make_setup.cmake
+  COMMENT "Laying the program folder and making the setup program"
+  VERBATIM)
+add_dependencies(brevano_setup brevano brevano-archive brevano_guide_document brevano_password_file)

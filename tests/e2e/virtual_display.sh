@@ -1,0 +1,31 @@
+# Sourced by the end-to-end scripts: a virtual display of their own and the windows on it.
+# The caller defines fail and removes the display with stop_virtual_display.
+
+xvfb_pid=""
+# Starts Xvfb on a free display number and points DISPLAY at it.
+start_virtual_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 200); do [[ -s "$number_file" ]] && break; sleep 0.1; done
+  local number
+  number=$(cat "$number_file")
+  rm -f "$number_file"
+  [[ -n "$number" ]] || fail "the virtual display did not start"
+  export DISPLAY=":$number"
+  unset QT_QPA_PLATFORM
+}
+stop_virtual_display() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+
+# The id of the visible window whose caption is exactly $1, waiting up to $2 tenths of a second
+# (10 s when not given) for it to appear.
+visible_window() {
+  local id
+  for _ in $(seq "${2:-100}"); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) && [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+not_visible() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }

@@ -33,6 +33,7 @@ program_pid=$!
 type_into() { xdotool windowfocus --sync "$1"; xdotool type --delay 30 "$2"; xdotool key Return; }
 
 password_window=$(visible_window " Brevano - Autenticazione" 600) || fail "the password window did not appear"
+screenshot password
 not_visible " Brevano" || fail "the launcher is visible before the password"
 
 type_into "$password_window" "sbagliata"
@@ -46,12 +47,15 @@ type_into "$password_window" "$password"
 launcher=$(visible_window " Brevano") || fail "the right password did not bring the launcher"
 for _ in $(seq 50); do not_visible " Brevano - Autenticazione" && break; sleep 0.1; done
 not_visible " Brevano - Autenticazione" || fail "the password window is still visible"
+screenshot launcher
 
 # Clicks the point x, y of the 995 x 692 container centred in window $1.
 click_in_container() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --window "$1" $(( (WIDTH - 995) / 2 + $2 )) $(( (HEIGHT - 692) / 2 + $3 )) click 1
 }
+# Clicks the point x, y of window $1 itself.
+click_in_window() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Clicks into the field at x, y of window $1's container and types $4 there.
 type_in_field() { click_in_container "$1" "$2" "$3"; xdotool type --delay 30 "$4"; }
 
@@ -74,10 +78,31 @@ card_fields=$("${dump[@]}" dump "$folder/Pazienti.pro") || fail "the archive too
 for field in '"Paziente":"Rossi Mario"' '"CodFisc":"RSSMRA80A01H501U"'; do
   [[ "$card_fields" == *"$field"* ]] || fail "the archive tool does not read $field in: $card_fields"
 done
+screenshot card
+
+# The patient search from the card lists the archive's cards.
+click_in_container "$card" 888 241
+search=$(visible_window " Trova pazienti in archivio") || fail "the patient search did not open"
+screenshot search
+click_in_window "$search" 757 511
+sleep 1
+screenshot search-results
+click_in_window "$search" 104 511
+for _ in $(seq 50); do not_visible " Trova pazienti in archivio" && break; sleep 0.1; done
+not_visible " Trova pazienti in archivio" || fail "the patient search did not close"
+
 click_in_container "$card" 888 475
 for _ in $(seq 50); do not_visible " Brevano - Archivio Pazienti" && break; sleep 0.1; done
 not_visible " Brevano - Archivio Pazienti" || fail "the patient card did not close"
 launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
+
+click_in_container "$launcher" 745 558
+certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
+screenshot certificates
+click_in_container "$certificates" 961 31
+for _ in $(seq 50); do not_visible " Brevano - Emissione Certificati" && break; sleep 0.1; done
+not_visible " Brevano - Emissione Certificati" || fail "the certificate window did not close"
+launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
 
 # The exit picture sits at 960, 662 (17 x 18) in the 995 x 692 container centred in the window.
 eval "$(xdotool getwindowgeometry --shell "$launcher")"

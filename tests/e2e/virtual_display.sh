@@ -29,3 +29,11 @@ visible_window() {
   return 1
 }
 not_visible() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+
+# A picture of the whole display in $BREVANO_SCREENSHOTS/$1.png, when that folder is given, for
+# the person who changes the windows to look at.
+screenshot() {
+  [[ -n "${BREVANO_SCREENSHOTS:-}" ]] || return 0
+  mkdir -p "$BREVANO_SCREENSHOTS"
+  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$BREVANO_SCREENSHOTS/$1.png"
+}

@@ -29,6 +29,20 @@ const QString kUndatedTitle = QStringLiteral("Date di rilascio non valide");
 const SpreadsheetFile kRenewalFile{
     "Scadenze", "Certificati in scadenza", {kRenewalColumns.begin(), kRenewalColumns.end()}};
 
+// The export commands, one for each file format.
+struct ExportCommand {
+    const char* name;
+    const char* caption;
+    QRect geometry;
+    const char* hint;
+    const ExportFormat& format;
+};
+const ExportCommand kExportCommands[] = {
+    {"btnEsporta", "Esporta", QRect(614, 8, 84, 36), "Esporta l'elenco in un file di Microsoft Excel.", kXlsFormat},
+    {"btnEsportaXlsx", "Esporta .xlsx", QRect(706, 8, 111, 36), "Esporta l'elenco in formato Excel moderno (.xlsx).",
+     kXlsxFormat},
+};
+
 QLabel* AddCaption(QWidget* parent, const QString& name, const QString& text, const QRect& geometry,
                    bool bold = false) {
     auto* label = Place(new QLabel(text, parent), name, geometry);
@@ -41,7 +55,7 @@ QLabel* AddCaption(QWidget* parent, const QString& name, const QString& text, co
 
 QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, int left) {
     QLabel* label = AddCaption(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(left, 12, 160, 28));
-    auto* days = Place(new QSpinBox(parent), name, QRect(left + 164, 12, 72, 28));
+    auto* days = Place(new QSpinBox(parent), name, QRect(left + 164, 12, 64, 28));
     days->setRange(0, kMaxRenewalDays);
     days->setFont(FieldFont());
     days->setAlignment(Qt::AlignCenter);
@@ -49,7 +63,7 @@ QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, 
     days->setKeyboardTracking(false);
     label->setBuddy(days);
     AddCaption(parent, QStringLiteral("lblGiorni") + name.mid(3), QStringLiteral("giorni"),
-               QRect(left + 242, 12, 56, 28));
+               QRect(left + 234, 12, 56, 28));
     return days;
 }
 
@@ -73,9 +87,7 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
 
     QWidget* panGiorni = AddListPanel(this, QStringLiteral("panGiorni"), QRect(14, 10, 833, 52));
     spnScaduti_ = AddDays(panGiorni, QStringLiteral("spnScaduti"), QStringLiteral("Scaduti da non più di"), 16);
-    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 336);
-    QPushButton* btnEsporta =
-        AddListButton(panGiorni, QStringLiteral("btnEsporta"), QStringLiteral("Esporta"), QRect(669, 8, 148, 36));
+    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 316);
 
     panContainer_ =
         new ResultPanel(host_,
@@ -99,7 +111,6 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
     const std::pair<QWidget*, QString> commands[] = {
         {spnScaduti_, QStringLiteral("Elenca i certificati scaduti da non più di questi giorni.")},
         {spnInScadenza_, QStringLiteral("Elenca i certificati che scadono entro questi giorni.")},
-        {btnEsporta, QStringLiteral("Esporta l'elenco in un file di Microsoft Excel.")},
         {panContainer_->findChild<QPushButton*>(QStringLiteral("btnTrova")),
          QStringLiteral("Trova la voce successiva che contiene il testo digitato.")},
         {panContainer_->findChild<QPushButton*>(QStringLiteral("btnStampa")),
@@ -107,6 +118,12 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
         {&panContainer_->CloseButton(), QStringLiteral("Chiude l'elenco.")},
     };
     for (const auto& [command, hint] : commands) hints->AddCommand(command, hint);
+    for (const ExportCommand& command : kExportCommands) {
+        QPushButton* button = AddListButton(panGiorni, QString::fromLatin1(command.name),
+                                            QString::fromUtf8(command.caption), command.geometry);
+        hints->AddCommand(button, QString::fromUtf8(command.hint));
+        connect(button, &QPushButton::clicked, this, [this, &command] { Export(command.format); });
+    }
 
     panContainer_->PrintWith([this] {
         QStringList lines = panContainer_->List().LinesAsText();
@@ -116,7 +133,6 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
     });
     connect(spnScaduti_, &QSpinBox::valueChanged, this, &TfrmScadenze::txtGiorniChange);
     connect(spnInScadenza_, &QSpinBox::valueChanged, this, &TfrmScadenze::txtGiorniChange);
-    connect(btnEsporta, &QPushButton::clicked, this, &TfrmScadenze::btnEsportaClick);
     connect(&panContainer_->CloseButton(), &QPushButton::clicked, this, &QDialog::reject);
     connect(&panContainer_->List(), &SummaryList::DoubleClicked, this,
             [this] { ShowChosen(panContainer_->List(), dueNumbers_); });
@@ -168,10 +184,10 @@ void TfrmScadenze::txtGiorniChange() {
     Refresh();
 }
 
-void TfrmScadenze::btnEsportaClick() {
+void TfrmScadenze::Export(const ExportFormat& format) {
     std::vector<SpreadsheetRow> rows;
     for (const DueCertificate& due : register_.due) rows.push_back(RenewalRow(due));
-    RunSpreadsheetExport(host_, this, kRenewalFile, kXlsFormat, rows);
+    RunSpreadsheetExport(host_, this, kRenewalFile, format, rows);
 }
 
 // As the other lists do, a double-click closes the window, and a failure only closes it.

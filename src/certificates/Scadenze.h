@@ -1,7 +1,7 @@
 // TfrmScadenze: the certificates to renew. It lists the latest certificate of each person that
 // expired or expires within the chosen days, with the patient's telephone, finds inside the
-// list, prints it, exports it as "Scadenze.xls", and shows the certificate chosen with a
-// double-click on the certificate window.
+// list, prints it, exports it as "Scadenze.xls" or "Scadenze.xlsx", and shows the certificate
+// chosen with a double-click on the certificate window.
 #pragma once
 
 #include <QDialog>
@@ -16,6 +16,7 @@ class QSpinBox;
 
 namespace brevano {
 
+struct ExportFormat;
 class ResultPanel;
 class SummaryList;
 
@@ -32,7 +33,8 @@ class TfrmScadenze final : public QDialog {
     // Reads both archives again for the days chosen.
     void Refresh();
     void txtGiorniChange();
-    void btnEsportaClick();
+    // Writes the certificates listed as a file of format.
+    void Export(const ExportFormat& format);
     void ShowChosen(const SummaryList& list, const std::vector<std::int32_t>& numbers);
 
     Host& host_;

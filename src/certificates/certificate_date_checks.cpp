@@ -10,25 +10,23 @@ namespace {
 struct CheckedDate {
     CertificateField field;
     std::string_view named;  // "la data di nascita"
-    bool fromBirthToToday;   // an event of the person's life until today
 };
 
+// The birth date first: the others are compared with it only once it stands.
 constexpr std::array<CheckedDate, 3> kCheckedDates = {{
-    {CertificateField::DataNasc, "la data di nascita", false},
-    {CertificateField::DataECG, "la data dell'ECG", true},
-    {CertificateField::Data, "la data di rilascio", true},
+    {CertificateField::DataNasc, "la data di nascita"},
+    {CertificateField::DataECG, "la data dell'ECG"},
+    {CertificateField::Data, "la data di rilascio"},
 }};
 
-constexpr std::string_view kNotADate = "non è una data reale";
-constexpr std::string_view kAfterToday = "è successiva a oggi";
 constexpr std::string_view kBeforeBirth = "è precedente alla data di nascita";
 
-std::optional<std::string_view> Doubt(const CheckedDate& checked, std::string_view text,
-                                      const std::optional<CalendarDate>& birth, const CalendarDate& today) {
+// birth: the birth date when it is a real day until today.
+std::optional<std::string_view> Doubt(std::string_view text, const std::optional<CalendarDate>& birth,
+                                      const CalendarDate& today) {
     const std::optional<CalendarDate> date = ParseShortDate(text);
     if (!date) return kNotADate;
-    if (!checked.fromBirthToToday) return std::nullopt;
-    if (*date > today) return kAfterToday;
+    if (*date > today) return kDateAfterToday;
     if (birth && *date < *birth) return kBeforeBirth;
     return std::nullopt;
 }
@@ -36,12 +34,14 @@ std::optional<std::string_view> Doubt(const CheckedDate& checked, std::string_vi
 }  // namespace
 
 std::vector<DateDoubt> CertificateDateDoubts(const TSchedaCertificato& card, const CalendarDate& today) {
-    const std::optional<CalendarDate> birth = ParseShortDate(card.Text(CertificateField::DataNasc));
+    std::optional<CalendarDate> birth;
     std::vector<DateDoubt> doubts;
     for (const CheckedDate& checked : kCheckedDates) {
         const std::string text = card.Text(checked.field);
         if (text.empty()) continue;
-        if (const std::optional<std::string_view> why = Doubt(checked, text, birth, today)) {
+        const std::optional<std::string_view> why = Doubt(text, birth, today);
+        if (checked.field == CertificateField::DataNasc && !why) birth = ParseShortDate(text);
+        if (why) {
             doubts.push_back({checked.field, "Attenzione: " + std::string(checked.named) + " non è valida (" +
                                                  std::string(*why) + "). Salvare comunque il certificato?"});
         }

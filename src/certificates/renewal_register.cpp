@@ -6,8 +6,10 @@
 #include <optional>
 #include <tuple>
 
+#include "certificates/certificate_date_checks.h"
 #include "certificates/certificate_line.h"
 #include "certificates/keyed_table.h"
+#include "checks/plain_letters.h"
 #include "core/certificate_archive.h"
 #include "core/certificate_expiry.h"
 #include "core/field.h"
@@ -40,24 +42,22 @@ char FoldCase(char c) {
     }
 }
 
-void AppendFolded(std::string_view bytes, std::string& key) {
-    for (const char c : bytes) {
+// A name counts by its letters as the fiscal code reads them, so "Nicolò", "Nicolo'" and
+// "NICOLO" are one; a birth date that is no date by its text without regard to case and blanks.
+void AppendPersonKey(std::string_view storedName, std::string_view storedBirthDate, std::string& key) {
+    AppendPlainCapitals(storedName, key);
+    key += '\x1F';
+    if (const std::optional<CalendarDate> birth = ParseShortDate(storedBirthDate)) {
+        AppendShortDate(*birth, key);
+        return;
+    }
+    for (const char c : storedBirthDate) {
         if (static_cast<unsigned char>(c) > ' ') key += FoldCase(c);
     }
 }
 
-void AppendPersonKey(std::string_view storedName, std::string_view storedBirthDate, std::string& key) {
-    AppendFolded(storedName, key);
-    key += '\x1F';
-    if (const std::optional<CalendarDate> birth = ParseShortDate(storedBirthDate)) {
-        AppendShortDate(*birth, key);
-    } else {
-        AppendFolded(storedBirthDate, key);
-    }
-}
-
-// The latest certificate of one person, among those with a real date of issue. Small, for the
-// table holds one for each person; the texts are kept apart, and only for those listed.
+// The latest certificate of one person, among those issued on a real day until today. Small,
+// for the table holds one for each person; the texts are kept apart, and only for those listed.
 struct Latest {
     CalendarDate issued;
     std::int32_t number = 0;
@@ -103,8 +103,12 @@ struct LatestGatherer {
 
     void operator()(LatestReading& reading, std::int32_t number, const TSchedaCertificato& record) const {
         const std::optional<CalendarDate> issued = ParseShortDate(StoredBytes(record.FieldBytes(CF::Data)));
-        if (!issued) {
-            if (keep == Keep::TextsAndUndated) reading.undated.push_back({number, FormatCertificateLine(record)});
+        // A date after today is a typing slip: taken as the latest, it would hide the renewal due.
+        if (!issued || *issued > today) {
+            if (keep == Keep::TextsAndUndated) {
+                reading.undated.push_back({number, FormatCertificateLine(record) + "  (" +
+                                                       std::string(issued ? kDateAfterToday : kNotADate) + ")"});
+            }
             return;
         }
         if (*issued < firstListed) return;

@@ -1,6 +1,6 @@
 // The register of certificates to renew: the latest certificate of each person whose validity
 // ends within a window around today, with the patient's telephone from the patient archive,
-// and apart the certificates whose date of issue is no date. Qt-free.
+// and apart the certificates whose date of issue is no date or a day after today. Qt-free.
 #pragma once
 
 #include <array>
@@ -27,8 +27,9 @@ struct RenewalWindow {
 inline constexpr int kMaxRenewalDays = 365;
 
 // What tells one person from another on certificates and patient cards: the name and the
-// birth date as stored (Windows-1252), without regard to case and blanks; a birth date that is
-// a real date counts as that day however it was typed.
+// birth date as stored (Windows-1252). The name counts by its plain letters and digits, as the
+// fiscal code reads them (no case, accents, blanks or apostrophes); a birth date that is a real
+// date counts as that day however it was typed, any other without regard to case and blanks.
 std::string PersonKey(std::string_view storedName, std::string_view storedBirthDate);
 
 struct DueCertificate {
@@ -41,9 +42,10 @@ struct DueCertificate {
     std::string telephone;  // the patient's preferred one, or empty without a patient card
 };
 
+// A certificate whose date of issue is no date, or a day after today: it counts for no one.
 struct UndatedCertificate {
     std::int32_t number = 0;
-    std::string line;  // the certificate line of the list windows
+    std::string line;  // the certificate line of the list windows, then why in brackets
 };
 
 struct RenewalRegister {
@@ -57,7 +59,7 @@ ArchiveStatus BuildRenewalRegister(const std::filesystem::path& programFolder, c
                                    const RenewalWindow& window, RenewalRegister& result);
 
 // How many persons' latest certificates are still valid and expire within comingDays: the
-// launcher's count. Reads the certificate archive only.
+// launcher's count, by the register's rules. Reads the certificate archive only.
 ArchiveResult<int> CountComingRenewals(const std::filesystem::path& programFolder, const CalendarDate& today,
                                        int comingDays);
 

@@ -11,4 +11,7 @@ namespace brevano {
 // digits; blanks, apostrophes, hyphens and every other character are left out.
 std::string PlainCapitals(std::string_view utf8);
 
+// The same of a text already stored (Windows-1252 bytes), appended to plain.
+void AppendPlainCapitals(std::string_view stored, std::string& plain);
+
 }  // namespace brevano

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/file_replacer.h"
+#include "core/one_line.h"
 #include "core/text_codec.h"
 
 namespace brevano {
@@ -48,19 +49,49 @@ constexpr std::string_view kHeaderCellOpening = "<td style=\"text-align: left; f
 // The text format keeps LibreOffice from reading "01234" as a number or "=1+1" as a formula.
 constexpr std::string_view kDataCellOpening = "<td style=\"text-align: left;\" sdnum=\"1040;0;@\">";
 
-// Trimmed, converted to Windows-1252, markup characters as entities.
+// A C0 control character or DEL, a single byte in UTF-8.
+bool IsControlByte(char c) { return static_cast<unsigned char>(c) < 0x20 || c == '\x7F'; }
+
+// The lead and last byte of a C1 control character (U+0080 to U+009F) in UTF-8.
+bool IsC1Control(std::string_view text, std::size_t at) {
+    return text[at] == '\xC2' && at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[at + 1]) <= 0x9F;
+}
+
+// A cell's text converted to Windows-1252, markup characters as entities.
 void AppendCellText(std::string& out, std::string_view utf8) {
-    for (const char c : Utf8ToWindows1252(TrimBlanks(utf8))) {
+    for (const char c : Utf8ToWindows1252(SpreadsheetCellText(utf8))) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
         }
     }
 }
 
 }  // namespace
+
+std::string SpreadsheetCellText(std::string_view utf8) {
+    const std::string line = OneLine(utf8);
+    std::string text;
+    text.reserve(line.size());
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        if (IsC1Control(line, at)) {
+            ++at;
+        } else if (!IsControlByte(line[at])) {
+            text += line[at];
+        }
+    }
+    return std::string(TrimBlanks(text));
+}
 
 bool WriteSpreadsheetFile(ByteSink& sink, std::string_view sheetName, std::span<const SpreadsheetColumn> columns,
                           std::span<const SpreadsheetRow> rows) {

@@ -19,7 +19,12 @@ struct SpreadsheetColumn {
 
 using SpreadsheetRow = std::vector<std::string>;
 
-// Writes the document to sink. Cell texts are UTF-8, trimmed here; markup characters are
+// What a cell of every export holds of a UTF-8 text: on one line as the lists show it (each line
+// break one blank), without the other control characters, which readers show each their own
+// way, and trimmed.
+std::string SpreadsheetCellText(std::string_view utf8);
+
+// Writes the document to sink. Cell texts are UTF-8, made cell texts here; markup characters are
 // written as entities and every data cell is marked as text, so the reader sees exactly
 // the typed text. false as soon as the sink refuses bytes.
 bool WriteSpreadsheetFile(ByteSink& sink, std::string_view sheetName, std::span<const SpreadsheetColumn> columns,

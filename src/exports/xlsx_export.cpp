@@ -41,15 +41,15 @@ class ScratchFile {
 };
 
 bool WriteText(lxw_worksheet* sheet, std::size_t row, std::size_t column, std::string_view text, lxw_format* format) {
-    const std::string trimmed(TrimBlanks(text));
+    const std::string cell = SpreadsheetCellText(text);
     // An empty cell stays unwritten; its column's text format still holds for what is typed later.
-    return trimmed.empty() || worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
-                                                     trimmed.c_str(), format) == LXW_NO_ERROR;
+    return cell.empty() || worksheet_write_string(sheet, static_cast<lxw_row_t>(row), static_cast<lxw_col_t>(column),
+                                                  cell.c_str(), format) == LXW_NO_ERROR;
 }
 
 bool FillWorkbook(lxw_workbook* workbook, std::string_view sheetName, std::span<const SpreadsheetColumn> columns,
                   std::span<const SpreadsheetRow> rows) {
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, std::string(TrimBlanks(sheetName)).c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, SpreadsheetCellText(sheetName).c_str());
     if (!sheet || columns.empty()) return false;
     lxw_format* header = workbook_add_format(workbook);
     format_set_bold(header);

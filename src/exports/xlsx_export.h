@@ -12,8 +12,8 @@
 
 namespace brevano {
 
-// Cell texts are UTF-8, trimmed here. Writes the workbook as the whole new contents of file; a
-// failure leaves the previous file.
+// Cell texts are UTF-8, made cell texts here (SpreadsheetCellText). Writes the workbook as the whole new contents of
+// file; a failure leaves the previous file.
 bool WriteXlsxFile(const std::filesystem::path& file, std::string_view sheetName,
                    std::span<const SpreadsheetColumn> columns, std::span<const SpreadsheetRow> rows);
 

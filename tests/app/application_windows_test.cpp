@@ -241,6 +241,17 @@ TEST_F(ApplicationWindowsTest, TheLauncherCountsAtLoginTheCertificatesToRenewAnd
     EXPECT_FALSE(line.isVisible()) << "nothing to renew, no line";
 }
 
+// A certificate dated after today renews no one: the renewal due before it is counted.
+TEST_F(ApplicationWindowsTest, TheLaunchersCountPassesOverACertificateDatedAfterToday) {
+    test::StoreRecords(folder.path(), {
+                                          test::Issued("Bianchi Nicolò", "03/03/1990", "28/12/2025"),
+                                          test::Issued("Bianchi Nicolò", "03/03/1990", "28/12/2062"),
+                                      });
+    LogIn();
+    EXPECT_EQ(Find<QLabel>(windows->Launcher(), "lblScadenze").text(),
+              "1 certificato in scadenza nei prossimi 30 giorni");
+}
+
 TEST_F(ApplicationWindowsTest, LauncherOpensInformationSplashSiteAndGuide) {
     LogIn();
     for (const char* name : {"imgInfo", "imgCopyright", "imgGuida", "imgInfo"}) {

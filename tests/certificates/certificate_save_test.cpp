@@ -219,6 +219,29 @@ TEST_F(SaveTest, EveryDoubtfulDateIsAskedAboutInTurnUntilTheFirstNo) {
     EXPECT_EQ(FocusedControl(), "txtDataECG");
 }
 
+// A birth date after today is asked about as the birth date, alone: the ECG date and the date of
+// issue before it are not the slip. No returns to the birth date; Yes saves it as typed.
+TEST_F(SaveTest, AFutureBirthDateIsAskedAboutAsItselfAndNoReturnsToIt) {
+    TypeCard();
+    Edit("txtDataNasc").clear();
+    Type("txtDataNasc", QStringLiteral("05/05/2030"));
+    Edit("txtLibero").setFocus();
+    host.answers = {QMessageBox::No};
+    Click("cmdSalva");
+    const RecordedMessage question{MessageKind::Question, DateQuestion("la data di nascita", "è successiva a oggi"),
+                                   QuestionDefault::No};
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{question}));
+    EXPECT_EQ(FocusedControl(), "txtDataNasc");
+    EXPECT_FALSE(std::filesystem::exists(ArchivePath()));
+
+    host.messages.clear();
+    host.answers = {QMessageBox::Yes};
+    Click("cmdSalva");
+    EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{question, {MessageKind::Information, kInserted}}));
+    ASSERT_EQ(test::StoredRecords(folder.path()).size(), 1u);
+    EXPECT_EQ(test::StoredRecords(folder.path())[0].Text(CertificateField::DataNasc), "05/05/2030");
+}
+
 // Enter on any of the date questions answers No: the doctor looks at the date again.
 TEST_F(SaveTest, AnImpossibleEcgDateIsAskedAboutWithNoAsTheDefault) {
     TypeCard();

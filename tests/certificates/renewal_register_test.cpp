@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "certificates/renewal_fixture.h"
 #include "certificates/renewal_settings.h"
 #include "core/certificate_archive.h"
@@ -40,14 +42,74 @@ bool SamePerson(const char* name1, const char* birth1, const char* name2, const 
     return PersonKey(Utf8ToWindows1252(name1), birth1) == PersonKey(Utf8ToWindows1252(name2), birth2);
 }
 
-TEST(RenewalRegister, OnePersonIsTheSameNameAndBirthDateWithoutRegardToCaseAndBlanks) {
+TEST(RenewalRegister, OnePersonIsTheSameNameAndBirthDateWithoutRegardToCaseBlanksAccentsAndApostrophes) {
     EXPECT_TRUE(SamePerson("ROSSI MARIO", "01/02/1980", "rossi mario", "01/02/1980"));
     EXPECT_TRUE(SamePerson("Rossi  Mario ", "01/02/1980", " ROSSI MARIO", "1/2/1980"));
     EXPECT_TRUE(SamePerson("De Luca Nicolò", "01/02/1980", "DELUCA NICOLÒ", "01/02/1980"));
-    EXPECT_TRUE(SamePerson("Ševčík Œdipe", "n.d.", "ŠEVčÍK œDIPE", "N.D."));
+    EXPECT_TRUE(SamePerson("Ševčík Œdipe", "n.d.", "SEVCIK OEDIPE", "N.D."));
+    EXPECT_TRUE(SamePerson("Nicolò Bianchi", "01/02/1980", "Nicolo' Bianchi", "01/02/1980"));
+    EXPECT_TRUE(SamePerson("Nicolo' Bianchi", "01/02/1980", "Nicolo Bianchi", "1/2/1980"));
+    EXPECT_TRUE(SamePerson("D'Angelo-Sforza Çelik", "01/02/1980", "DANGELO SFORZA CELIK", "01/02/1980"));
     EXPECT_FALSE(SamePerson("Rossi Mario", "01/02/1980", "Rossi Mario", "02/01/1980"));
     EXPECT_FALSE(SamePerson("Rossi Mario", "01/02/1980", "Rossi Maria", "01/02/1980"));
-    EXPECT_FALSE(SamePerson("Nicolò", "01/02/1980", "Nicolo", "01/02/1980"));
+    EXPECT_FALSE(SamePerson("Nicolò Bianchi", "01/02/1980", "Nicola Bianchi", "01/02/1980"));
+    EXPECT_FALSE(SamePerson("Rossi Mario", "n.d.", "Rossi Mario", "nd"));
+}
+
+// The spellings of one name are one line, with the telephone of the card under any of them.
+TEST(RenewalRegister, AccentVariantsOfANameAreOnePerson) {
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(), {
+                                          test::Issued("Nicolò Bianchi", "05/06/1990", IssuedFor(-10)),
+                                          test::Issued("Nicolo' Bianchi", "05/06/1990", IssuedFor(8)),
+                                      });
+    test::AppendCards(folder.path(), {test::PatientCard("NICOLO BIANCHI", "5/6/1990", {"0331234567", "", "", ""})});
+    const RenewalRegister built = Build(folder);
+    EXPECT_EQ(Due(built), (std::vector<Listed>{{"Nicolo' Bianchi", 2, 8}}));
+    ASSERT_EQ(built.due.size(), 1u);
+    EXPECT_EQ(built.due[0].telephone, "0331234567");
+    EXPECT_EQ(CountComingRenewals(folder.path(), kToday, 30).value(), 1);
+}
+
+// A date of issue after today (a slip confirmed at the question, or an older archive's) renews no
+// one: it is listed apart with its reason, and the person's renewal due stays in the register and
+// in the launcher's count.
+TEST(RenewalRegister, ACertificateDatedAfterTodayIsListedApartAndTheRenewalDueStays) {
+    test::TempFolder folder;
+    test::StoreRecords(folder.path(),
+                       {
+                           test::Issued("Bianchi Nicolò", "03/03/1990", "28/12/2025"),  // 1: due in 12 days
+                           test::Issued("Bianchi Nicolò", "03/03/1990", "28/12/2062"),  // 2: a slip
+                           test::Issued("Verdi Luca", "04/04/2004", IssuedFor(5)),      // 3: renewed by 4
+                           test::Issued("Verdi Luca", "04/04/2004", "15/12/2026"),      // 4: today is no slip
+                           test::Issued("Neri Paola", "06/06/2006", IssuedFor(-2)),     // 5
+                           test::Issued("Neri Paola", "06/06/2006", "16/12/2026"),      // 6: tomorrow is
+                           test::Issued("Gialli Ugo", "07/07/2007", "31/02/2026"),      // 7: no date
+                       });
+    const RenewalRegister built = Build(folder);
+    EXPECT_EQ(Due(built), (std::vector<Listed>{{"Neri Paola", 5, -2}, {"Bianchi Nicolò", 1, 12}}));
+    ASSERT_EQ(built.undated.size(), 3u);
+    const std::pair<std::int32_t, const char*> undated[] = {
+        {2, "Data emissione: 28/12/2062  Medico: "},
+        {6, "Data emissione: 16/12/2026  Medico: "},
+        {7, "Data emissione: 31/02/2026  Medico: "},
+    };
+    for (std::size_t i = 0; i < built.undated.size(); ++i) {
+        EXPECT_EQ(built.undated[i].number, undated[i].first);
+        EXPECT_NE(built.undated[i].line.find(undated[i].second), std::string::npos) << built.undated[i].line;
+    }
+    EXPECT_TRUE(built.undated[0].line.ends_with("  (è successiva a oggi)")) << built.undated[0].line;
+    EXPECT_TRUE(built.undated[1].line.ends_with("  (è successiva a oggi)")) << built.undated[1].line;
+    EXPECT_TRUE(built.undated[2].line.ends_with("  (non è una data reale)")) << built.undated[2].line;
+    EXPECT_EQ(CountComingRenewals(folder.path(), kToday, 30).value(), 1) << "Bianchi Nicolò";
+
+    // Once that day has come, the certificate is the person's latest like any other.
+    const CalendarDate later{2062, 12, 28};
+    RenewalRegister then;
+    ASSERT_TRUE(BuildRenewalRegister(folder.path(), later, {}, then));
+    EXPECT_TRUE(then.due.empty());
+    EXPECT_EQ(then.undated.size(), 1u);
+    EXPECT_EQ(CountComingRenewals(folder.path(), later, 30).value(), 0);
 }
 
 TEST(RenewalRegister, EachPersonIsListedByTheLatestCertificateOnly) {
@@ -137,8 +199,11 @@ TEST(RenewalRegister, TheWindowTakesExactlyTheDaysChosenOnEitherSide) {
     test::TempFolder folder;
     const int days[] = {-31, -30, -1, 0, 1, 30, 31};
     std::vector<TSchedaCertificato> records;
-    for (const int left : days)
-        records.push_back(test::Issued("Giorni " + std::to_string(left), "01/01/2000", IssuedFor(left)));
+    // A name tells persons apart by its letters and digits, not by a minus sign.
+    for (const int left : days) {
+        const std::string name = "Giorni " + std::string(left < 0 ? "meno " : "") + std::to_string(std::abs(left));
+        records.push_back(test::Issued(name, "01/01/2000", IssuedFor(left)));
+    }
     test::StoreRecords(folder.path(), records);
 
     const struct {

@@ -79,15 +79,42 @@ TEST_F(RenewalWindowTest, ListsTheCertificatesDueByLastValidDayWithTheTelephoneA
     EXPECT_TRUE(host.messages.empty());
 }
 
+// Today is the program's clock: a certificate dated after it is listed apart with its reason and
+// the renewal due stays; once its day has come it is the person's latest.
+TEST_F(RenewalWindowTest, ACertificateDatedAfterTodayIsListedApartAndTheRenewalDueStays) {
+    test::StoreRecords(folder.path(), {
+                                          test::Issued("Bianchi Nicolò", "03/03/1990", "28/12/2025"),
+                                          test::Issued("Bianchi Nicolò", "03/03/1990", "28/12/2062"),
+                                      });
+    {
+        TfrmScadenze window(host, card);
+        test::ShowActive(window);
+        EXPECT_EQ(test::ListedNames(window), QStringList{"Bianchi Nicolò"});
+        ASSERT_EQ(UndatedItems(window).size(), 1);
+        const QString undated = UndatedItems(window)[0];
+        EXPECT_TRUE(undated.startsWith(QStringLiteral("Bianchi Nicolò"))) << undated.toStdString();
+        EXPECT_TRUE(undated.contains(QStringLiteral("Data emissione: 28/12/2062"))) << undated.toStdString();
+        EXPECT_TRUE(undated.endsWith(QStringLiteral("(è successiva a oggi)"))) << undated.toStdString();
+    }
+    host.now = QDateTime(QDate(2062, 12, 28), QTime(9, 0));
+    TfrmScadenze window(host, card);
+    test::ShowActive(window);
+    EXPECT_TRUE(test::ListedNames(window).isEmpty());
+    EXPECT_TRUE(UndatedItems(window).isEmpty());
+}
+
 TEST_F(RenewalWindowTest, TheDaysRowShowsEveryCaptionWholeAndNoControlOverAnother) {
     TfrmScadenze window(host, card);
     test::ShowActive(window);
     const QList<QWidget*> row = Find<QWidget>(window, "panGiorni").findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(row.size(), 7);  // two captions, spin boxes and "giorni", and the export button
+    ASSERT_EQ(row.size(), 8);  // two captions, spin boxes and "giorni", and the two export buttons
     for (const QWidget* control : row) {
         if (const auto* caption = qobject_cast<const QLabel*>(control)) {
             EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())
                 << caption->objectName().toStdString();
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+            EXPECT_LE(button->sizeHint().width(), button->width()) << button->objectName().toStdString();
         }
         for (const QWidget* other : row) {
             EXPECT_TRUE(control == other || !control->geometry().intersects(other->geometry()))

@@ -57,6 +57,32 @@ TEST(SpreadsheetFile, DataCellsAreTrimmedConvertedAndEscaped) {
                   "</table></body></html>");
 }
 
+// Every export's cells: a line break is one blank, as in the lists; any other control character
+// is dropped, so no reader shows it its own way.
+TEST(SpreadsheetFile, ACellIsOneLineWithoutControlCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"riga1\r\nriga2", "riga1 riga2"},
+        {"riga1\rriga2\nriga3", "riga1 riga2 riga3"},
+        {"riga1\n\rriga2", "riga1  riga2"},  // LF then CR: two breaks
+        {"riga1\xC2\x85riga2\xE2\x80\xA8riga3", "riga1 riga2 riga3"},
+        {"a\vb\fc\td\x1B"
+         "e\x7F"
+         "f",
+         "abcdef"},
+        {"a\xC2\x80"
+         "b\xC2\x9F"
+         "c\xC2\xA0"
+         "d",
+         "abc\xC2\xA0"
+         "d"},  // C1 controls go, no-break space stays
+        {"\r\n  Rossi\v\r\n", "Rossi"},
+        {"Citt\xC3\xA0 \xE2\x82\xAC", "Citt\xC3\xA0 \xE2\x82\xAC"},
+    };
+    for (const auto& [typed, cell] : cases) EXPECT_EQ(SpreadsheetCellText(typed), cell) << typed;
+    const std::string written = Written("Note", kColumns, {{"riga1\r\nriga2", "a\vb"}});
+    EXPECT_NE(written.find(kDataCell + "riga1 riga2</td>" + kDataCell + "ab</td>"), std::string::npos);
+}
+
 TEST(SpreadsheetFile, SheetNameIsEscaped) {
     const std::string text = Written("A&B", kColumns, {});
     EXPECT_NE(text.find("<x:Name>A&amp;B</x:Name>"), std::string::npos);

@@ -319,30 +319,71 @@ TEST_F(SpreadsheetProgramTest, TheCertificateFilesReadAsTheGridInEveryProgram) {
                                  kCertificateWidths);
 }
 
-TEST_F(SpreadsheetProgramTest, TheCertificatesToRenewReadAsTheListInLibreOffice) {
+// The register's two files: telephones keep their leading zeros, and dates whose day could be a
+// month stay as written, in every reader.
+TEST_F(SpreadsheetProgramTest, TheCertificatesToRenewReadAsTheListInEveryProgram) {
     auto due = [](const char* name, const char* birth, const char* issued) {
         TSchedaCertificato record = Certificate(name, "Via Roma 1", true);
         record.SetText(CertificateField::DataNasc, birth);
         record.SetText(CertificateField::Data, issued);
         return record;
     };
-    StoreCertificates(folder.path(),
-                      {due("Niccolò <Dell'Acqua> & figli", "01/02/2010", "20/12/2025"),
-                       due("Verdi Anna", "02/01/1950", "10/12/2025"), due("Bianchi Ugo", "03/03/2003", "15/12/2026")});
+    StoreCertificates(
+        folder.path(),
+        {due("Niccolò <Dell'Acqua> & figli", "01/02/2010", "20/12/2025"), due("Verdi Anna", "02/01/1950", "10/12/2025"),
+         due("Bianchi Ugo", "03/03/2003", "15/12/2026"), due("Neri Luca", "12/11/1970", "05/01/2026")});
     StorePatients(folder.path(),
                   {MakeRecord<TSchedaPaziente, PatientField>(
-                      {{P::Paziente, "VERDI ANNA"}, {P::DataNasc, "2/1/1950"}, {P::Recapito, "0543 123456"}})});
+                       {{P::Paziente, "VERDI ANNA"}, {P::DataNasc, "2/1/1950"}, {P::Recapito, "0331234567"}}),
+                   MakeRecord<TSchedaPaziente, PatientField>(
+                       {{P::Paziente, "Neri Luca"}, {P::DataNasc, "12/11/1970"}, {P::TelCasa, "0612"}})});
     struct : CertificateCardTarget {
         void ShowCertificateRecord(const TSchedaCertificato&, int) override {}
     } card;
     Open(std::make_unique<TfrmScadenze>(host, card));
-    const std::vector<Table> read = ReadWithLibreOffice(soffice, {Export("btnEsporta", "Scadenze.xls")});
-    EXPECT_EQ(read,
-              (std::vector<Table>{{
-                  {"Paziente", "Data di nascita", "Data emissione", "Scadenza", "Giorni alla scadenza", "Telefono"},
-                  {"Verdi Anna", "02/01/1950", "10/12/2025", "09/12/2026", "-6", "0543 123456"},
-                  {"Niccolò <Dell'Acqua> & figli", "01/02/2010", "20/12/2025", "19/12/2026", "4", ""},
-              }}));
+    const std::filesystem::path classic = Export("btnEsporta", "Scadenze.xls");
+    const std::filesystem::path workbook = Export("btnEsportaXlsx", "Scadenze.xlsx");
+    const Table expected = {
+        {"Paziente", "Data di nascita", "Data emissione", "Scadenza", "Giorni alla scadenza", "Telefono"},
+        {"Verdi Anna", "02/01/1950", "10/12/2025", "09/12/2026", "-6", "0331234567"},
+        {"Niccolò <Dell'Acqua> & figli", "01/02/2010", "20/12/2025", "19/12/2026", "4", ""},
+        {"Neri Luca", "12/11/1970", "05/01/2026", "04/01/2027", "20", "0612"},
+    };
+    EXPECT_EQ(ReadWithLibreOffice(soffice, {classic, workbook}), (std::vector<Table>{expected, expected}))
+        << "LibreOffice";
+    EXPECT_EQ(ReadWithGnumeric(ssconvert, workbook), expected) << "Gnumeric";
+    const OpenpyxlView openpyxl = ReadWithOpenpyxl(python, workbook);
+    EXPECT_EQ(openpyxl.cells, expected) << "openpyxl";
+    EXPECT_EQ(Texts(openpyxl.sheet[u"sheets"]), std::vector<QString>{QStringLiteral("Certificati in scadenza")});
+    EXPECT_EQ(Texts(openpyxl.sheet[u"dataTypes"]), std::vector<QString>{QStringLiteral("s")}) << "text cells only";
+}
+
+// Stored line breaks and control characters: one blank for a break, as the lists show it, and
+// nothing for the others, in both files and every reader.
+TEST_F(SpreadsheetProgramTest, LineBreaksAndControlCharactersReadAlikeInEveryProgram) {
+    StorePatients(folder.path(), {MakeRecord<TSchedaPaziente, PatientField>({
+                                     {P::Paziente, "Rossi Mario"},
+                                     {P::Note, "riga1\r\nriga2"},
+                                     {P::Patologie, "uno\vdue\rtre\nquattro"},
+                                 })});
+    Open(std::make_unique<TfrmExpClienti>(host));
+    const std::filesystem::path classic = Export("cmdEsporta", "Pazienti.xls");
+    const std::filesystem::path workbook = Export("cmdEsportaXlsx", "Pazienti.xlsx");
+    const std::size_t note = kPatientCaptions.size() - 1;
+    const std::size_t illnesses = 17;
+    ASSERT_EQ(kPatientCaptions[illnesses], "Patologie");
+    const auto expectCells = [&](const Table& read, const char* reader) {
+        ASSERT_EQ(read.size(), 2u) << reader;
+        ASSERT_EQ(read[1].size(), kPatientCaptions.size()) << reader;
+        EXPECT_EQ(read[1][0], "Rossi Mario") << reader;
+        EXPECT_EQ(read[1][note], "riga1 riga2") << reader;
+        EXPECT_EQ(read[1][illnesses], "unodue tre quattro") << reader;
+    };
+    const std::vector<Table> libreOffice = ReadWithLibreOffice(soffice, {classic, workbook});
+    expectCells(libreOffice[0], "LibreOffice .xls");
+    expectCells(libreOffice[1], "LibreOffice .xlsx");
+    expectCells(ReadWithGnumeric(ssconvert, workbook), "Gnumeric");
+    expectCells(ReadWithOpenpyxl(python, workbook).cells, "openpyxl");
 }
 
 TEST_F(SpreadsheetProgramTest, AnEmptyArchiveGivesAWorkbookWithTheHeaderRowOnly) {

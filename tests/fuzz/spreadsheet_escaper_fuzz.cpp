@@ -1,5 +1,5 @@
 // The spreadsheet writer over any texts: the document read back has exactly the rows and
-// cells written, and each cell holds the typed text (trimmed; '?' for what Windows-1252
+// cells written, and each cell holds the typed text (as a cell text; '?' for what Windows-1252
 // lacks), whatever markup it carried. Input: lines are rows, tabs separate cells; the first
 // line holds the sheet name and the column captions.
 #include <cstdint>
@@ -24,7 +24,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return parts;
 }
 
-std::string AsRead(std::string_view typed) { return Windows1252ToUtf8(Utf8ToWindows1252(TrimBlanks(typed))); }
+std::string AsRead(std::string_view typed) { return Windows1252ToUtf8(Utf8ToWindows1252(SpreadsheetCellText(typed))); }
 
 // A cell's text as a spreadsheet program reads it: entities replaced, UTF-8.
 std::string Unescaped(std::string_view text) {

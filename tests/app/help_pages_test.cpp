@@ -114,11 +114,12 @@ const Opening kOpenings[] = {
     {HelpTopic::Overview, 25, "Brevano è fortemente integrato con Excel"},
     {HelpTopic::Overview, 26, "Brevano è quindi il programma ideale"},
     {HelpTopic::PatientExport, 1,
-     "Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i pazienti"},
+     "Il pulsante con l'icona del foglio di calcolo consente di esportare i dati anagrafici di tutti i pazienti"},
     {HelpTopic::PatientExport, 2, "Dopo aver aperto la finestra contenente la griglia dei dati"},
     {HelpTopic::PatientExport, 3, "A questo punto è sufficiente salvare il file"},
     {HelpTopic::CertificateExport, 1,
-     "Il pulsante Esporta archivio consente di esportare l'intero database dei certificati medici"},
+     "Il pulsante con l'icona del foglio di calcolo consente di esportare l'intero database dei certificati "
+     "medici"},
 };
 
 TEST(HelpPages, EveryParagraphBeginsWithItsOpeningWords) {

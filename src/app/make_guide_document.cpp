@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/Avvio.h"
 #include "app/Backup.h"
@@ -76,9 +77,11 @@ constexpr SamplePerson kSamplePeople[] = {
 
 QString ShortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
 
+// Once, after the pictures of the empty card windows.
 void LaySamplePeople(const Host& host) {
+    static bool laid = false;
+    if (std::exchange(laid, true)) return;
     const std::filesystem::path folder = host.ProgramFolder();
-    if (std::filesystem::exists(CertificateArchivePath(folder))) return;
     const QDate today = host.Now().date();
     ArchiveResult<CertificateArchive> certificates = OpenCertificateArchive(folder, ArchiveAccess::Write);
     ArchiveResult<PatientArchive> patients = OpenPatientArchive(folder, ArchiveAccess::Write);
@@ -191,7 +194,8 @@ const WindowPicture kWindowPictures[] = {
       {"txtCodice", "BO-12345"}}},
     {"scadenze", MakeRenewals, {862, 665}, {}},
     {"esportazione", MakePatientExport, {862, 560}, {}},
-    {"backup", MakeBackup, {640, 516}, {}},
+    // The copies lie in a folder of the moment; the picture names one on a USB key.
+    {"backup", MakeBackup, {640, 516}, {{"txtCartella", "E:\\Copie Brevano"}}},
 };
 
 QImage Picture(Host& host, const WindowPicture& picture) {
@@ -363,11 +367,12 @@ void DrawContents(QPainter& painter, const std::vector<Heading>& headings) {
     int chapter = 0;
     for (const Heading& heading : headings) {
         const bool isChapter = heading.level == 1;
-        if (isChapter) y += Dots(3);
+        if (isChapter) y += Dots(2);
         const QFont font = isChapter ? Font("DejaVu Sans", 11, true) : Font("Liberation Serif", 11);
         const QColor colour = isChapter ? kNavy : QColor(0x1A, 0x1A, 0x1A);
         const qreal indent = isChapter ? 0 : Dots(9);
-        const QRectF line(kBody.left() + indent, y, kBody.width() - indent, Dots(6.5));
+        // Rows close enough for every chapter and section to fit the one page of contents.
+        const QRectF line(kBody.left() + indent, y, kBody.width() - indent, Dots(5.6));
         const QString title = isChapter ? QStringLiteral("%1  %2").arg(++chapter).arg(heading.title) : heading.title;
         const qreal from = DrawText(painter, line, font, colour, Qt::AlignLeft | Qt::AlignVCenter, title).right();
         const qreal to =

@@ -39,9 +39,12 @@ QLabel* AddCaption(QWidget* parent, const QString& name, const QString& text, co
     return label;
 }
 
-QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, int left) {
-    QLabel* label = AddCaption(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(left, 12, 160, 28));
-    auto* days = Place(new QSpinBox(parent), name, QRect(left + 164, 12, 72, 28));
+// A caption captionWidth wide, the days and "giorni", from left on.
+QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, int left, int captionWidth) {
+    QLabel* label =
+        AddCaption(parent, QStringLiteral("lbl") + name.mid(3), caption, QRect(left, 12, captionWidth, 28));
+    const int daysLeft = left + captionWidth + 4;
+    auto* days = Place(new QSpinBox(parent), name, QRect(daysLeft, 12, 64, 28));
     days->setRange(0, kMaxRenewalDays);
     days->setFont(FieldFont());
     days->setAlignment(Qt::AlignCenter);
@@ -49,7 +52,7 @@ QSpinBox* AddDays(QWidget* parent, const QString& name, const QString& caption, 
     days->setKeyboardTracking(false);
     label->setBuddy(days);
     AddCaption(parent, QStringLiteral("lblGiorni") + name.mid(3), QStringLiteral("giorni"),
-               QRect(left + 242, 12, 56, 28));
+               QRect(daysLeft + 70, 12, 50, 28));
     return days;
 }
 
@@ -72,10 +75,13 @@ TfrmScadenze::TfrmScadenze(Host& host, CertificateCardTarget& card, QWidget* own
     ApplyProcessFormats();
 
     QWidget* panGiorni = AddListPanel(this, QStringLiteral("panGiorni"), QRect(14, 10, 833, 52));
-    spnScaduti_ = AddDays(panGiorni, QStringLiteral("spnScaduti"), QStringLiteral("Scaduti da non più di"), 16);
-    spnInScadenza_ = AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 336);
+    spnScaduti_ =
+        AddDays(panGiorni, QStringLiteral("spnScaduti"), QStringLiteral("Scaduti da non più di"), 16, 156);
+    spnInScadenza_ =
+        AddDays(panGiorni, QStringLiteral("spnInScadenza"), QStringLiteral("In scadenza entro"), 310, 132);
+    // The right end of the row, from 701, is kept for a second export command.
     QPushButton* btnEsporta =
-        AddListButton(panGiorni, QStringLiteral("btnEsporta"), QStringLiteral("Esporta"), QRect(669, 8, 148, 36));
+        AddListButton(panGiorni, QStringLiteral("btnEsporta"), QStringLiteral("Esporta"), QRect(577, 8, 116, 36));
 
     panContainer_ =
         new ResultPanel(host_,

@@ -129,5 +129,36 @@ TEST(HelpPages, EveryParagraphBeginsWithItsOpeningWords) {
     }
 }
 
+// What a person looks for in the guide window: the register with its two day settings and its
+// files, the fiscal code's calculation, the backup window and the .xlsx exports.
+TEST(HelpPages, CoverTheRegisterTheFiscalCodeCalculationTheBackupsAndTheXlsxFiles) {
+    const struct {
+        HelpTopic topic;
+        std::vector<std::string_view> phrases;
+    } pages[] = {
+        {HelpTopic::CertificateIssuing,
+         {"\"Scaduti da non più di\"", "\"In scadenza entro\"", "Scadenze.xls e Scadenze.xlsx", "XLSX"}},
+        {HelpTopic::PatientArchive, {"calcola il codice fiscale dai dati anagrafici", "chiede se sostituirlo", "XLSX"}},
+        {HelpTopic::Overview,
+         {"Copia di sicurezza", "Verifica", "Ripristina", "promemoria", "chiavetta USB", "XLSX", "Scadenze.xlsx",
+          "calcola il codice fiscale"}},
+        {HelpTopic::PatientExport, {"XLSX"}},
+        {HelpTopic::CertificateExport, {"XLSX"}},
+    };
+    for (const auto& page : pages) {
+        const std::string text = HelpText(HelpPageOf(page.topic));
+        for (std::string_view phrase : page.phrases) {
+            EXPECT_NE(text.find(phrase), std::string::npos) << phrase << " in " << HelpPageOf(page.topic).title;
+        }
+        // The export windows have no command of that name.
+        EXPECT_EQ(text.find("Esporta archivio"), std::string::npos) << HelpPageOf(page.topic).title;
+    }
+}
+
+TEST(HelpPages, TheValidityParagraphIsTheCertificateTextThenTheRegister) {
+    EXPECT_EQ(HelpPageOf(HelpTopic::Overview).paragraphs[19],
+              std::string(ValidityHelp()) + " " + std::string(RenewalRegisterHelp()));
+}
+
 }  // namespace
 }  // namespace brevano

@@ -133,6 +133,9 @@ TEST_F(RenewalWindowTest, TheDaysRowShowsEveryCaptionWholeAndNoControlOverAnothe
     test::ShowActive(window);
     const QList<QWidget*> row = Find<QWidget>(window, "panGiorni").findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_EQ(row.size(), 7);  // two captions, spin boxes and "giorni", and the export button
+    // Room is left at the row's right end for a second export command as wide as the first.
+    const QRect esporta = Find<QPushButton>(window, "btnEsporta").geometry();
+    EXPECT_LE(esporta.right() + 8 + esporta.width(), Find<QWidget>(window, "panGiorni").width() - 16);
     for (const QWidget* control : row) {
         if (const auto* caption = qobject_cast<const QLabel*>(control)) {
             EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width())

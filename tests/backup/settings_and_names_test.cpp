@@ -91,7 +91,9 @@ TEST(BackupSettings, AChosenFolderInsideTheProgramFolderMovesWithIt) {
         const std::string kept = BackupFolderSetting(program, c.chosen);
         EXPECT_EQ(PathFromUtf8(kept), c.kept) << c.chosen;
         const std::filesystem::path expected = c.kept.is_relative() ? moved / c.kept : c.kept;
-        EXPECT_EQ(BackupFolder(moved, {kept}).lexically_normal(), expected.lexically_normal()) << c.chosen;
+        BackupSettings settings;
+        settings.folder = kept;
+        EXPECT_EQ(BackupFolder(moved, settings).lexically_normal(), expected.lexically_normal()) << c.chosen;
     }
 }
 

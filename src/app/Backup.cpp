@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTreeWidget>
 
 #include "app/backup_reminder.h"
@@ -32,6 +33,21 @@ QString CopyState(bool sound) { return sound ? QStringLiteral("verificata") : QS
 
 QString NativePath(const std::filesystem::path& path) {
     return QDir::toNativeSeparators(QString::fromStdString(PathToUtf8(path)));
+}
+
+// The volume of path, or of its nearest folder that exists: a folder not yet made lies there.
+QStorageInfo VolumeOf(std::filesystem::path path) {
+    std::error_code error;
+    while (!std::filesystem::exists(path, error) && path.has_relative_path()) path = path.parent_path();
+    return QStorageInfo(QString::fromStdString(PathToUtf8(path)));
+}
+
+// Whether the two folders lie on one volume, so one failure of the disk takes both.
+bool OnOneDisk(const std::filesystem::path& one, const std::filesystem::path& other) {
+    const QStorageInfo first = VolumeOf(one);
+    const QStorageInfo second = VolumeOf(other);
+    return first.isValid() && second.isValid() && first.rootPath() == second.rootPath() &&
+           first.device() == second.device();
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& text, const QRect& geometry) {
@@ -111,10 +127,19 @@ void TfrmBackup::showEvent(QShowEvent* event) {
 void TfrmBackup::FormShow() {
     CenterWindow(this);
     const BackupSettings settings = ReadBackupSettings(host_.ProgramFolder());
+    folderChosen_ = !settings.folder.empty();
     txtCartella_->setText(NativePath(BackupFolder(host_.ProgramFolder(), settings)));
     spnCopie_->setValue(settings.copiesToKeep);
     spnGiorni_->setValue(settings.reminderDays);
     FillCopies();
+    // Asked once the window is up, not while it is being shown.
+    if (!folderChosen_) QMetaObject::invokeMethod(this, &TfrmBackup::AskForFirstFolder, Qt::QueuedConnection);
+}
+
+void TfrmBackup::AskForFirstFolder() {
+    if (!isVisible() || folderChosen_) return;
+    host_.ShowInformation(this, Text(std::string(kFirstFolderMessage)));
+    btnCartellaClick();
 }
 
 void TfrmBackup::done(int result) {
@@ -124,10 +149,7 @@ void TfrmBackup::done(int result) {
 
 void TfrmBackup::SaveSettings() {
     BackupSettings settings = ReadBackupSettings(host_.ProgramFolder());
-    const std::filesystem::path chosen = ChosenFolder();
-    // The default stays the default, so the program folder can move with it.
-    const BackupSettings defaults;
-    settings.folder = chosen == BackupFolder(host_.ProgramFolder(), defaults) ? std::string() : PathToUtf8(chosen);
+    settings.folder = folderChosen_ ? BackupFolderSetting(host_.ProgramFolder(), ChosenFolder()) : std::string();
     settings.copiesToKeep = spnCopie_->value();
     settings.reminderDays = spnGiorni_->value();
     WriteBackupSettings(host_.ProgramFolder(), settings);
@@ -166,11 +188,24 @@ void TfrmBackup::ShowProgress(std::size_t done, std::size_t total, std::string_v
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The last file read back leaves the bar short of its end: the work is done when verified.
+void TfrmBackup::ShowFinished() {
+    prgCopia_->setRange(0, 100);
+    prgCopia_->setValue(100);
+}
+
 void TfrmBackup::btnCartellaClick() {
     const QString chosen =
         host_.ChooseFolder(this, QStringLiteral("Cartella delle copie di sicurezza"), txtCartella_->text());
     if (chosen.isEmpty()) return;
-    txtCartella_->setText(QDir::toNativeSeparators(chosen));
+    const QString shown = QDir::toNativeSeparators(chosen);
+    const std::filesystem::path folder = PathFromUtf8(QDir::fromNativeSeparators(chosen).toStdString());
+    if (OnOneDisk(folder, host_.ProgramFolder()) &&
+        !host_.AskYesNo(this, Text(SameDiskQuestion(shown.toStdString())), QuestionDefault::No)) {
+        return;
+    }
+    txtCartella_->setText(shown);
+    folderChosen_ = true;
     SaveSettings();
     FillCopies();
 }
@@ -198,6 +233,7 @@ void TfrmBackup::btnCreaClick() {
     RecordVerifiedBackup(programFolder, now);
     VerifiedCopies(folder).RememberVerified(target);
     RotateBackups(folder, spnCopie_->value());
+    ShowFinished();
     lblRisultato_->setText(Text(CreatedCopyLine(PathToUtf8(target.filename()), made->zipBytes, made->manifest.files.size())));
     FillCopies();
 }
@@ -232,6 +268,7 @@ void TfrmBackup::btnRipristinaClick() {
         host_.ShowError(this, Text(BackupFailureMessage("la copia non è stata ripristinata.", restored.failure())));
         return;
     }
+    ShowFinished();
     const std::string keptFolder = restored->keptFolder.empty() ? std::string() : NativePath(restored->keptFolder).toStdString();
     host_.ShowInformation(this, Text(RestoredMessage(keptFolder)));
 }

@@ -1,5 +1,6 @@
 // TfrmBackup: verified copies of the program's data on a USB key or a network folder, the
-// list of copies there, their verification and restoring.
+// list of copies there, their verification and restoring. Until a folder is chosen the copies
+// go to the program folder's "Backup", and each opening asks for one.
 #pragma once
 
 #include <QDialog>
@@ -31,6 +32,8 @@ protected:
 
 private:
     void FormShow();
+    // The first time, before any folder is chosen, asks for one.
+    void AskForFirstFolder();
     void btnCartellaClick();
     void btnCreaClick();
     void btnVerificaClick();
@@ -41,6 +44,7 @@ private:
     void FillCopies();
     const BackupCopy* SelectedCopy();
     void ShowProgress(std::size_t done, std::size_t total, std::string_view name);
+    void ShowFinished();
 
     Host& host_;
     QLineEdit* txtCartella_;
@@ -51,6 +55,7 @@ private:
     QLabel* lblRisultato_;
     QTreeWidget* lstCopie_;
     std::vector<BackupCopy> copies_;
+    bool folderChosen_ = false;
 };
 
 }  // namespace brevano

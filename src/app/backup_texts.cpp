@@ -68,6 +68,12 @@ std::string BackupFailureMessage(const std::string& what, const BackupFailure& f
     return "Attenzione: " + what + "\n\n" + reason;
 }
 
+std::string SameDiskQuestion(const std::string& folder) {
+    return "Attenzione: la cartella \"" + folder +
+           "\" si trova sullo stesso disco della cartella del programma. Se il disco si guasta, i dati e le copie "
+           "vanno perduti insieme.\n\nUsare comunque questa cartella?";
+}
+
 std::string FirstRestoreQuestion(const BackupMoment& copy) {
     return "Ripristinare la copia di sicurezza del " + FormatCopyMoment(copy) +
            "?\n\nGli archivi, le impostazioni e i documenti attuali saranno sostituiti da quelli della copia.";

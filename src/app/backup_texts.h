@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "backup/backup_failure.h"
 #include "backup/backup_moment.h"
@@ -22,6 +23,14 @@ std::string CreatedCopyLine(const std::string& fileName, std::uint64_t bytes, st
 
 // "Attenzione: " + what did not happen + the reason, named after the file or folder concerned.
 std::string BackupFailureMessage(const std::string& what, const BackupFailure& failure);
+
+// Shown before the folder is chosen for the first time.
+inline constexpr std::string_view kFirstFolderMessage =
+    "Scegliere la cartella in cui conservare le copie di sicurezza.\n\nConviene una chiavetta USB, un disco esterno "
+    "o una cartella di rete: una copia che resta sul disco del programma si perde insieme ai dati se il disco si "
+    "guasta o il computer viene rubato.";
+// Asked when the folder chosen lies on the program folder's disk.
+std::string SameDiskQuestion(const std::string& folder);
 
 std::string FirstRestoreQuestion(const BackupMoment& copy);
 std::string SecondRestoreQuestion(const BackupMoment& copy, const std::string& keptFolder);

@@ -33,8 +33,6 @@ constexpr Section kCertificateSections[] = {
     {"Compilare un certificato", 12, 14},
     {"Dati ricordati e duplicazione", 15, 16},
     {"Certificati da consegnare e ricerca", 17, 18},
-    {"Stampa e contenuto del certificato", 19, 20},
-    {"Esportazione", 21, 21},
 };
 
 // A two-column table: what the reader sees, and what it is for.
@@ -56,14 +54,32 @@ constexpr Row kLauncherParts[] = {
 constexpr Row kProgramFiles[] = {
     {"Pazienti.pro", "l'archivio delle schede dei pazienti"},
     {"Certificati.pro", "l'archivio dei certificati emessi"},
-    {"Talmiro.ini", "i dati dello studio medico e del medico certificatore, ricordati da una sessione all'altra"},
+    {"Talmiro.ini", "i dati dello studio medico e del medico certificatore, i giorni dell'elenco dei certificati in "
+                    "scadenza e le impostazioni delle copie di sicurezza, ricordati da una sessione all'altra"},
     {kPasswordFileName, "la password di accesso, in forma protetta"},
-    {"Pazienti.xls, Certificati.xls", "le ultime esportazioni degli archivi per Excel"},
+    {"Pazienti.xls, Certificati.xls", "le ultime esportazioni degli archivi per Excel, in formato XLS"},
+    {"Pazienti.xlsx, Certificati.xlsx", "le ultime esportazioni degli archivi nel formato XLSX"},
+    {"Scadenze.xls, Scadenze.xlsx", "l'ultimo elenco dei certificati in scadenza esportato, nei due formati"},
     {"Modulo_Privacy.rtf", "l'ultimo modulo per il consenso al trattamento dei dati creato"},
     {"Paziente.pdf", "l'ultima scheda di un paziente salvata in formato PDF"},
     {"Documenti_Allegati", "la cartella dei file allegati alle schede dei pazienti"},
     {"Paziente_1, Paziente_2, ...", "le cartelle abbinate alle schede: il numero è quello della scheda in archivio"},
     {"Guida.pdf", "questa guida"},
+    {"Backup", "la cartella delle copie di sicurezza finché non se ne sceglie un'altra, meglio su un altro disco"},
+    {"Ripristino_...", "i dati sostituiti da un ripristino, conservati per intero con la data e l'ora"},
+};
+
+// The backup window's parts, as the window names them.
+constexpr Row kBackupParts[] = {
+    {"Cartella delle copie", "dove vanno le copie; Scegli... la cambia"},
+    {"Copie da conservare", "quante copie restano nella cartella: dopo ogni nuova copia verificata le più vecchie "
+                            "vengono eliminate"},
+    {"Promemoria dopo giorni", "dopo quanti giorni dall'ultima copia verificata la finestra di avvio lo ricorda"},
+    {"Crea copia", "scrive una nuova copia e la rilegge per intero per verificarla"},
+    {"Copie presenti nella cartella", "le copie trovate, con la data, la dimensione e lo stato"},
+    {"Verifica", "rilegge per intero la copia scelta nell'elenco"},
+    {"Ripristina", "rimette i dati della copia scelta al posto di quelli attuali"},
+    {"Chiudi", "chiude la finestra e ricorda le impostazioni"},
 };
 
 class Chapter {
@@ -231,19 +247,28 @@ std::vector<GuideChapter> GuideChapters() {
                             .Sections(overview, kPatientSections)
                             .Heading("Calcolo del codice fiscale")
                             .Paragraph("Il pulsante sopra quello di controllo, accanto all'etichetta Codice "
-                                       "fiscale, calcola il codice dai dati anagrafici della scheda: cognome e "
-                                       "nome, data di nascita (gg/mm/aaaa), sesso (M o F), comune di nascita e "
-                                       "provincia. Per chi è nato all'estero si indica lo stato come comune di "
-                                       "nascita e la sigla EE come provincia.")
-                            .Paragraph("Il cognome è la prima parola del campo Cognome e nome, il nome tutto "
-                                       "ciò che segue. Per un cognome di più parole, come De Luca, il codice "
-                                       "calcolato va corretto a mano: da quel momento il calcolo e il controllo "
-                                       "lo riconoscono come corrispondente alla scheda.")
+                                       "fiscale, calcola il codice dai dati anagrafici della scheda (passandoci "
+                                       "sopra con il mouse, la barra in basso mostra \"Calcola il codice fiscale "
+                                       "dai dati anagrafici.\"): cognome e nome, data di nascita (gg/mm/aaaa), "
+                                       "sesso (M o F), comune di nascita e provincia. Per chi è nato all'estero si "
+                                       "indica lo stato come comune di nascita e la sigla EE come provincia. Il "
+                                       "codice calcolato prende il posto del campo vuoto; la scheda va poi salvata "
+                                       "come di consueto.")
+                            .Paragraph("Se le parole del campo Cognome e nome si possono dividere in più modi, "
+                                       "come in De Luca Anna, il programma elenca le divisioni possibili, ognuna "
+                                       "con il proprio codice, e chiede per ciascuna se è quella giusta, ad "
+                                       "esempio \"Il cognome è De Luca e il nome Anna?\". Se la scheda contiene "
+                                       "già un codice che corrisponde ai dati, il messaggio \"Il codice fiscale "
+                                       "della scheda corrisponde già ai dati anagrafici.\" lo conferma e nulla "
+                                       "cambia.")
                             .Paragraph("Il comune viene cercato tra quelli esistenti alla data di nascita: chi "
                                        "è nato in un comune poi soppresso, rinominato o unito ad altri ottiene "
-                                       "il codice di allora. Se un dato manca o il comune non si trova, un "
-                                       "messaggio dice quale; se la scheda contiene già un codice diverso, il "
-                                       "programma chiede se sostituirlo.")
+                                       "il codice di allora. Se un dato manca o il comune non si trova, il "
+                                       "messaggio \"Attenzione: il codice fiscale non può essere calcolato dai "
+                                       "dati anagrafici della scheda:\" elenca i dati da correggere; se la scheda "
+                                       "contiene già un codice diverso, il programma mostra i due codici e chiede "
+                                       "se sostituirlo: rispondendo No, o premendo Invio, il codice della scheda "
+                                       "resta com'era.")
                             .Paragraph("Quando il controllo del codice fiscale lo dichiara valido, un secondo "
                                        "messaggio elenca i dati della scheda che il codice contraddice: data di "
                                        "nascita, sesso, luogo di nascita, lettere del cognome o del nome.")
@@ -257,6 +282,30 @@ std::vector<GuideChapter> GuideChapters() {
                                        "i dati del richiedente; i comandi si trovano nella barra in alto.")
                             .Figure("certificati", 600, "La finestra dei certificati")
                             .Sections(overview, kCertificateSections)
+                            .Heading("Stampa e contenuto del certificato")
+                            .Paragraph(overview[18])
+                            .Paragraph(ValidityHelp())
+                            .Heading("Certificati in scadenza")
+                            .Paragraph(RenewalRegisterHelp())
+                            .Figure("scadenze", 560, "L'elenco dei certificati in scadenza")
+                            .Paragraph("Le due caselle in alto, \"Scaduti da non più di\" e \"In scadenza "
+                                       "entro\", accettano da 0 a 365 giorni: l'elenco si aggiorna appena si "
+                                       "cambia un valore con le frecce, oppure quando, dopo averlo digitato, si "
+                                       "preme Invio o si passa a un altro campo. I valori restano in Talmiro.ini "
+                                       "per le volte successive e valgono anche per il conteggio della finestra "
+                                       "di avvio, la cui riga, con un clic, apre lo stesso elenco.")
+                            .Paragraph("Per ogni persona, riconosciuta dal nome e dalla data di nascita, conta "
+                                       "soltanto l'ultimo certificato: chi è già stato visitato di nuovo non "
+                                       "compare più. Il telefono è quello della scheda del paziente con lo stesso "
+                                       "nome e la stessa data di nascita: il telefono preferenziale oppure, se "
+                                       "manca, il cellulare, quello di casa o quello dell'ufficio.")
+                            .Paragraph("Trova cerca nell'elenco il testo digitato nel campo accanto; Stampa "
+                                       "stampa l'elenco, seguito dai certificati con la data di emissione non "
+                                       "valida; Esporta scrive l'elenco nel file Scadenze.xls della cartella del "
+                                       "programma, e un secondo pulsante lo scrive in Scadenze.xlsx; Chiudi "
+                                       "chiude la finestra.")
+                            .Heading("Esportazione")
+                            .Paragraph(overview[20])
                             .Html()});
 
     const HelpPage patientExport = HelpPageOf(HelpTopic::PatientExport);
@@ -271,10 +320,18 @@ std::vector<GuideChapter> GuideChapters() {
              .Heading(certificateExport.title)
              .Paragraph(certificateExport.paragraphs[0])
              .Heading("Come si esegue l'esportazione")
+             .Figure("esportazione", 560, "La finestra di esportazione dei pazienti")
              .Paragraphs({patientExport.paragraphs.begin() + 1, patientExport.paragraphs.end()})
-             .Note("Le esportazioni si chiamano sempre Pazienti.xls e Certificati.xls e ogni nuova esportazione "
-                   "sostituisce la precedente. Se il foglio di calcolo è ancora aperto, chiuderlo prima di esportare "
-                   "di nuovo.")
+             .Heading("I due formati: XLS e XLSX")
+             .Paragraph("Il pulsante con l'icona del foglio di calcolo scrive un file XLS, che Excel e gli altri "
+                        "programmi aprono come foglio di calcolo. Il pulsante alla sua destra scrive lo stesso "
+                        "foglio nel formato XLSX, quello delle versioni recenti di Excel: ogni cella è testo, "
+                        "perciò i numeri di telefono, i codici e le date restano esattamente come sono stati "
+                        "digitati in qualsiasi programma, anche in quelli che leggono male i file XLS.")
+             .Note("Le esportazioni si chiamano sempre Pazienti.xls e Pazienti.xlsx, Certificati.xls e "
+                   "Certificati.xlsx, Scadenze.xls e Scadenze.xlsx, e ogni nuova esportazione sostituisce la "
+                   "precedente dello stesso formato. Se il foglio di calcolo è ancora aperto, chiuderlo prima di "
+                   "esportare di nuovo.")
              .Html()});
 
     chapters.push_back(
@@ -287,14 +344,48 @@ std::vector<GuideChapter> GuideChapters() {
              .Paragraph("Gli archivi .pro non vanno modificati, rinominati o spostati a mano: il programma li "
                         "cerca sempre nella propria cartella, con questi nomi.")
              .Heading("Copia di sicurezza")
-             .Paragraph("Per fare una copia di sicurezza di tutti i dati basta chiudere Brevano su ogni postazione e "
-                        "copiare l'intera cartella del programma su un altro disco, su una chiavetta USB o in un "
-                        "archivio di rete. Per ripristinare i dati si copia la cartella salvata al posto di quella "
-                        "in uso.")
-             .Note("Conviene copiare sempre la cartella intera e non i singoli file: le cartelle Paziente_ sono "
-                   "legate ai numeri delle schede nell'archivio e restano coerenti soltanto se vengono copiate "
-                   "insieme a Pazienti.pro. Una copia settimanale, conservata lontano dal computer dello studio, "
-                   "protegge da guasti e smarrimenti.")
+             .Paragraph("Il pulsante Copia di sicurezza, in basso nella finestra di avvio, apre la finestra delle "
+                        "copie. Una copia raccoglie in un solo file compresso, con la data e l'ora nel nome (ad "
+                        "esempio Brevano_2026-12-15_09-30.zip), gli archivi, le impostazioni, la password, i file "
+                        "allegati e le cartelle dei pazienti; si può creare anche mentre altre postazioni lavorano.")
+             .Figure("backup", 420, "La finestra Copia di sicurezza")
+             .Table(kBackupParts, "nome")
+             .Heading("Scegliere la cartella delle copie")
+             .Paragraph("La prima volta che si apre la finestra, il programma chiede in quale cartella conservare le "
+                        "copie. Conviene una chiavetta USB, un disco esterno o una cartella di rete: una copia che "
+                        "resta sul disco del programma si perde insieme ai dati se il disco si guasta o il computer "
+                        "viene rubato. Se la cartella scelta si trova sullo stesso disco della cartella del "
+                        "programma, un avviso lo fa notare e chiede se usarla comunque; la cartella Backup dentro "
+                        "la cartella del programma resta una scelta possibile. Finché non si sceglie una cartella, "
+                        "le copie vanno in Backup e la domanda si ripresenta a ogni apertura. La cartella si cambia "
+                        "in ogni momento con il pulsante Scegli... accanto al suo nome.")
+             .Heading("Creare e verificare una copia")
+             .Steps({"collegare la chiavetta o il disco delle copie e aprire la finestra Copia di sicurezza;",
+                     "premere Crea copia: la barra mostra l'avanzamento, file per file;",
+                     "al termine la copia viene riletta per intero e confrontata con i dati: la barra arriva in "
+                     "fondo e la riga sotto di essa mostra il nome del file, la dimensione, il numero dei file e "
+                     "la parola \"verificata\"."})
+             .Paragraph("Per ricontrollare in seguito una copia, ad esempio prima di un ripristino o dopo aver "
+                        "spostato la chiavetta, la si sceglie nell'elenco e si preme Verifica: il programma la "
+                        "rilegge per intero e dice se è integra. Nell'elenco lo stato di ogni copia è "
+                        "\"verificata\" oppure \"danneggiata\".")
+             .Heading("Ripristinare una copia")
+             .Paragraph("Per riportare i dati a quelli di una copia la si sceglie nell'elenco e si preme "
+                        "Ripristina. Il programma chiede due volte conferma, indicando la data della copia e la "
+                        "cartella in cui conserverà i dati attuali: questi non vengono cancellati, ma spostati per "
+                        "intero in una cartella Ripristino_ con la data e l'ora, dentro la cartella del programma. "
+                        "Un ripristino interrotto, ad esempio da una mancanza di corrente, viene completato al "
+                        "successivo avvio.")
+             .Heading("Il promemoria")
+             .Paragraph("Quando l'ultima copia verificata è più vecchia dei giorni indicati in Promemoria dopo "
+                        "giorni, oppure non è mai stata fatta, la finestra di avvio lo ricorda in basso, ad "
+                        "esempio con la riga \"Ultima copia di sicurezza: 8 giorni fa\": un clic sulla riga apre "
+                        "la finestra delle copie.")
+             .Note("In alternativa, con Brevano chiuso su ogni postazione, si può copiare l'intera cartella del "
+                   "programma su un altro disco. Conviene copiare sempre la cartella intera e non i singoli file: le "
+                   "cartelle Paziente_ sono legate ai numeri delle schede nell'archivio e restano coerenti soltanto "
+                   "se vengono copiate insieme a Pazienti.pro. Una copia settimanale, conservata lontano dal "
+                   "computer dello studio, protegge da guasti e smarrimenti.")
              .Heading("Uso in una rete locale")
              .Paragraph("Per usare Brevano da più postazioni si copia la cartella del programma in una cartella "
                         "condivisa della rete, alla quale ogni postazione deve poter accedere in lettura e "

@@ -10,7 +10,8 @@
 
 namespace brevano {
 
-inline constexpr std::array<std::string_view, 4> kGuidePictures = {"password", "avvio", "clienti", "certificati"};
+inline constexpr std::array<std::string_view, 7> kGuidePictures = {
+    "password", "avvio", "clienti", "certificati", "scadenze", "esportazione", "backup"};
 
 struct GuideChapter {
     std::string title;  // plain text

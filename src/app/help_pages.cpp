@@ -15,9 +15,28 @@ constexpr std::size_t kExportSecond = 28;
 constexpr std::size_t kExportThird = 29;
 
 // The two export pages differ only in what their first paragraph says is exported.
+constexpr std::string_view kExportCommand = "Il pulsante con l'icona del foglio di calcolo consente di esportare ";
 constexpr std::string_view kExportTarget =
-    " in un foglio di calcolo, che può essere aperto con Microsoft Excel o con qualsiasi altro programma in grado "
-    "di leggere i file in formato XLS, come Libre Office o Open Office.";
+    " in un file XLS, che può essere aperto con Microsoft Excel o con qualsiasi altro programma di fogli di "
+    "calcolo, come Libre Office o Open Office; il pulsante alla sua destra scrive lo stesso foglio nel formato più "
+    "recente XLSX, in cui ogni cella è testo e i numeri conservano gli zeri iniziali.";
+
+// The certificate page's paragraph on validity ends with the renewal register.
+constexpr std::string_view kValidity =
+    "Nel documento si fa presente che il certificato medico ha validità annuale dalla data del rilascio, salvo "
+    "la comparsa di eventi morbosi o traumatici che facciano venire meno l'idoneità. Una nota a piè di pagina "
+    "ricorda che i certificati per l'attività sportiva non agonistica sono rilasciati dai medici di medicina "
+    "generale e dai pediatri di libera scelta ai propri assistiti, dai medici specialisti in medicina dello "
+    "sport oppure dai medici della Federazione Medico Sportiva Italiana del CONI.";
+constexpr std::string_view kRenewals =
+    "Il pulsante con l'icona del calendario apre l'elenco dei certificati in scadenza da rinnovare: per ogni "
+    "persona l'ultimo certificato, se è scaduto da non più dei giorni indicati in \"Scaduti da non più di\" o scade entro quelli indicati in "
+    "\"In scadenza entro\" (30 e 30 all'inizio; i giorni scelti vengono ricordati). Ogni riga mostra il nome, "
+    "la data di nascita, la scadenza, i giorni che mancano (negativi se il certificato è già scaduto) e il "
+    "telefono del paziente quando è in archivio; i certificati con una data di emissione non valida sono "
+    "elencati a parte. L'elenco si può stampare oppure esportare nei file Scadenze.xls e Scadenze.xlsx, e con "
+    "un doppio clic si richiama il certificato, da duplicare con la nuova data. Quanti certificati scadono nei "
+    "prossimi giorni lo dice anche la finestra iniziale, subito dopo la password.";
 
 const std::array<std::string, 30>& Paragraphs() {
     static const std::array<std::string, 30> paragraphs = {
@@ -81,11 +100,16 @@ const std::array<std::string, 30>& Paragraphs() {
         "I campi relativi al codice fiscale e alla partita IVA sono affiancati da un pulsante di controllo. Facendo "
         "clic su di esso si apre una piccola finestra che verifica il carattere di controllo del codice fiscale o la "
         "cifra di controllo della partita IVA e comunica l'esito con un messaggio; per la partita IVA viene indicato "
-        "anche l'ufficio provinciale che l'ha attribuita.",
+        "anche l'ufficio provinciale che l'ha attribuita. Il pulsante subito sopra quello di controllo calcola il "
+        "codice fiscale dai dati anagrafici della scheda: cognome e nome, data di nascita, sesso, comune e provincia "
+        "di nascita. Se un dato manca o il comune non si trova, un messaggio dice quale; se il cognome e il nome si "
+        "possono dividere in più modi, il programma chiede dove finisce il cognome; se la scheda contiene già un "
+        "codice diverso, chiede se sostituirlo.",
         // 11
         "La scheda di ogni singolo paziente può essere stampata con il pulsante Stampa oppure salvata in formato PDF "
         "con il pulsante PDF, ad esempio per inviarla a un collega. Con il pulsante Esporta, infine, l'intero "
-        "archivio dei pazienti può essere esportato in un foglio di calcolo di Excel.",
+        "archivio dei pazienti può essere esportato in un foglio di calcolo di Excel, nel formato XLS oppure nel "
+        "formato più recente XLSX.",
         // 12
         "L'app Emissione Certificati permette di compilare, stampare e archiviare i certificati di idoneità alla "
         "pratica di attività sportiva di tipo non agonistico. Se il richiedente è già registrato nell'archivio dei "
@@ -130,18 +154,10 @@ const std::array<std::string, 30>& Paragraphs() {
         "anteprima di stampa oppure stampato direttamente su un foglio A4. Nell'anteprima si controlla "
         "l'impaginazione del documento, lo si può ingrandire e, se tutto è in ordine, lo si invia alla stampante.",
         // 20
-        "Nel documento si fa presente che il certificato medico ha validità annuale dalla data del rilascio, salvo "
-        "la comparsa di eventi morbosi o traumatici che facciano venire meno l'idoneità. Una nota a piè di pagina "
-        "ricorda che i certificati per l'attività sportiva non agonistica sono rilasciati dai medici di medicina "
-        "generale e dai pediatri di libera scelta ai propri assistiti, dai medici specialisti in medicina dello "
-        "sport oppure dai medici della Federazione Medico Sportiva Italiana del CONI. Il pulsante con l'icona del "
-        "calendario elenca i certificati scaduti o in scadenza da rinnovare, uno per persona, con il telefono del "
-        "paziente quando è in archivio: l'elenco si può stampare o esportare in Excel e con un doppio clic si "
-        "richiama il certificato, da duplicare con la nuova data. Quanti certificati scadono nei prossimi giorni lo "
-        "dice anche la finestra iniziale, subito dopo la password.",
+        std::string(kValidity) + " " + std::string(kRenewals),
         // 21
         "Il pulsante con l'icona di Excel consente di esportare tutti i certificati presenti in archivio in un "
-        "foglio di calcolo. Il file può essere aperto con Excel o con un altro programma compatibile per ordinare, "
+        "foglio di calcolo, nel formato XLS oppure XLSX. Il file può essere aperto con Excel o con un altro programma compatibile per ordinare, "
         "filtrare o stampare i dati.",
         // 22
         "Brevano può essere usato anche in una rete locale, per condividere gli archivi tra più postazioni dello "
@@ -152,7 +168,11 @@ const std::array<std::string, 30>& Paragraphs() {
         "Il software può essere utilizzato anche su chiavetta USB: è sufficiente copiare l'intera cartella del "
         "programma sulla chiavetta e avviarlo da lì, senza alcuna installazione. Tutti i dati si trovano in quella "
         "cartella, perciò copiarla su un altro disco è anche il modo più rapido per fare una copia di sicurezza di "
-        "tutti gli archivi.",
+        "tutti gli archivi. Per le copie periodiche c'è il pulsante Copia di sicurezza della finestra iniziale: la "
+        "copia viene scritta e subito riletta per verificarla, in una cartella da scegliere, preferibilmente su una "
+        "chiavetta USB, un disco esterno o una cartella di rete anziché sullo stesso disco del programma; Verifica ricontrolla una "
+        "copia, Ripristina la rimette al posto dei dati attuali, che vengono conservati, e un promemoria nella "
+        "finestra iniziale ricorda quando è ora di farne una nuova.",
         // 24
         std::string("L'accesso al software è protetto da una password aggiornabile, che l'utente può cambiare a "
                     "piacimento con il pulsante Cambia password della finestra di accesso. Al primo accesso bisogna "
@@ -161,22 +181,21 @@ const std::array<std::string, 30>& Paragraphs() {
             "\", che si consiglia di sostituire subito con una password personale. Nella password non si fa "
             "distinzione tra lettere maiuscole e minuscole.",
         // 25
-        "Brevano è fortemente integrato con Excel: l'archivio dei pazienti e quello dei certificati possono essere "
-        "esportati in file in formato XLS. Per aprirli è sufficiente un qualsiasi programma in grado di leggere "
-        "questo formato, come Open Office, Libre Office o Microsoft Office.",
+        "Brevano è fortemente integrato con Excel: l'archivio dei pazienti, quello dei certificati e l'elenco dei "
+        "certificati in scadenza possono essere esportati in file in formato XLS e nel formato più recente XLSX, "
+        "in cui ogni cella conserva il testo così come è stato digitato. Per aprirli è sufficiente un qualsiasi "
+        "programma in grado di leggere questi formati, come Open Office, Libre Office o Microsoft Office.",
         // 26
         "Brevano è quindi il programma ideale per tenere in ordine i dati dei propri pazienti e stampare i "
         "certificati di idoneità sportiva non agonistica. Le sue finestre seguono tutte lo stesso schema, perciò il "
         "tempo di apprendimento è praticamente nullo.",
         // Patient export, first paragraph
-        std::string("Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i pazienti") +
-            std::string(kExportTarget),
+        std::string(kExportCommand) + "i dati anagrafici di tutti i pazienti" + std::string(kExportTarget),
         // Certificate export, first paragraph
-        std::string("Il pulsante Esporta archivio consente di esportare l'intero database dei certificati medici") +
-            std::string(kExportTarget),
+        std::string(kExportCommand) + "l'intero database dei certificati medici" + std::string(kExportTarget),
         // Both export pages, second paragraph
-        "Dopo aver aperto la finestra contenente la griglia dei dati, è sufficiente fare clic sull'icona del foglio "
-        "di calcolo e confermare l'esportazione: il file XLS viene scritto immediatamente nella cartella del "
+        "Dopo aver aperto la finestra contenente la griglia dei dati, è sufficiente fare clic su una delle due icone "
+        "e confermare l'esportazione: il file XLS o XLSX viene scritto immediatamente nella cartella del "
         "programma. Rispondendo Sì alla domanda che segue, il file viene aperto con il programma predefinito per i "
         "fogli di calcolo.",
         // Both export pages, third paragraph
@@ -213,6 +232,10 @@ HelpPage HelpPageOf(HelpTopic topic) {
     }
     return {};
 }
+
+std::string_view ValidityHelp() { return kValidity; }
+
+std::string_view RenewalRegisterHelp() { return kRenewals; }
 
 std::string HelpText(const HelpPage& page) {
     std::string text;

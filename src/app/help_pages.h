@@ -16,6 +16,11 @@ struct HelpPage {
 
 HelpPage HelpPageOf(HelpTopic topic);
 
+// The two halves of the certificate page's paragraph on validity: the certificate's text, then
+// the renewal register. The guide document shows them under headings of their own.
+std::string_view ValidityHelp();
+std::string_view RenewalRegisterHelp();
+
 // The paragraphs separated by one empty line (CR LF CR LF), none before the first or after the last.
 std::string HelpText(const HelpPage& page);
 

@@ -16,12 +16,21 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/Avvio.h"
+#include "app/Backup.h"
 #include "app/Password.h"
 #include "app/guide_document.h"
+#include "backup/backup.h"
+#include "backup/backup_settings.h"
+#include "backup/verified_copies.h"
 #include "certificates/Certificati.h"
+#include "certificates/Scadenze.h"
+#include "core/certificate_archive.h"
+#include "core/patient_archive.h"
 #include "patients/Clienti.h"
+#include "patients/ExpClienti.h"
 #include "report/artwork.h"
 #include "ui/desktop_host.h"
 #include "ui/formats.h"
@@ -45,6 +54,93 @@ struct WindowPicture {
 template <typename Window>
 std::unique_ptr<QWidget> Make(Host& host) {
     return std::make_unique<Window>(host);
+}
+
+// The people of the later pictures, with certificates issued about a year before the day the
+// guide is made, so that some of them are due.
+struct SamplePerson {
+    const char* name;
+    const char* birthDate;
+    const char* birthPlace;
+    const char* telephone;
+    int daysLeft;  // from the day the guide is made to the certificate's last valid day
+};
+
+constexpr SamplePerson kSamplePeople[] = {
+    {"Bianchi Laura", "12/04/1985", "Bologna (BO)", "333 1234567", -12},
+    {"Conti Marco", "03/09/2010", "Imola (BO)", "051 6543210", -2},
+    {"Ferri Giulia", "21/06/2012", "Bologna (BO)", "347 2223344", 5},
+    {"Galli Paolo", "30/01/1976", "Modena (MO)", "", 19},
+    {"Russo Andrea", "08/11/1968", "Ferrara (FE)", "339 8765432", 27},
+    {"Sarti Elena", "15/02/1990", "Bologna (BO)", "320 5556677", 160},
+};
+
+QString ShortDate(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+
+// Once, after the pictures of the empty card windows.
+void LaySamplePeople(const Host& host) {
+    static bool laid = false;
+    if (std::exchange(laid, true)) return;
+    const std::filesystem::path folder = host.ProgramFolder();
+    const QDate today = host.Now().date();
+    ArchiveResult<CertificateArchive> certificates = OpenCertificateArchive(folder, ArchiveAccess::Write);
+    ArchiveResult<PatientArchive> patients = OpenPatientArchive(folder, ArchiveAccess::Write);
+    if (!certificates || !patients) return;
+    for (const SamplePerson& person : kSamplePeople) {
+        // A certificate is valid up to the day before the same date a year later.
+        const QDate issued = today.addDays(person.daysLeft + 1).addYears(-1);
+        TSchedaCertificato certificate;
+        certificate.SetText(CertificateField::Paziente, person.name);
+        certificate.SetText(CertificateField::LuogoNasc, person.birthPlace);
+        certificate.SetText(CertificateField::DataNasc, person.birthDate);
+        certificate.SetText(CertificateField::DataECG, ToUtf8(ShortDate(issued.addDays(-3))));
+        certificate.SetText(CertificateField::Data, ToUtf8(ShortDate(issued)));
+        certificate.SetText(CertificateField::Medico, "Dott.ssa Elena Russo");
+        certificate.SetFlag(CertificateField::Completato, true);
+        (void)AppendCertificateRecord(*certificates, certificate);
+        TSchedaPaziente card;
+        card.SetText(PatientField::Paziente, person.name);
+        card.SetText(PatientField::DataNasc, person.birthDate);
+        card.SetText(PatientField::Recapito, person.telephone);
+        card.SetText(PatientField::ComuneNasc, person.birthPlace);
+        (void)AppendPatientRecord(*patients, card);
+    }
+    (void)CloseCertificateArchive(*certificates);
+    (void)ClosePatientArchive(*patients);
+}
+
+// The register opens no certificate in a picture.
+struct NoCertificateWindow final : CertificateCardTarget {
+    void ShowCertificateRecord(const TSchedaCertificato&, int) override {}
+};
+
+std::unique_ptr<QWidget> MakeRenewals(Host& host) {
+    LaySamplePeople(host);
+    static NoCertificateWindow card;
+    return std::make_unique<TfrmScadenze>(host, card);
+}
+
+std::unique_ptr<QWidget> MakePatientExport(Host& host) {
+    LaySamplePeople(host);
+    return std::make_unique<TfrmExpClienti>(host);
+}
+
+// A folder already chosen, so the window asks nothing, with three verified copies in it.
+std::unique_ptr<QWidget> MakeBackup(Host& host) {
+    LaySamplePeople(host);
+    const std::filesystem::path folder = host.ProgramFolder() / "Backup";
+    std::filesystem::create_directories(folder);
+    BackupSettings settings = ReadBackupSettings(host.ProgramFolder());
+    settings.folder = BackupFolderSetting(host.ProgramFolder(), folder);
+    (void)WriteBackupSettings(host.ProgramFolder(), settings);
+    const QDateTime now = host.Now();
+    for (int daysAgo : {14, 7, 0}) {
+        const QDateTime made = now.addDays(-daysAgo);
+        const BackupMoment moment{made.date().year(), made.date().month(), made.date().day(), 18, 30, 0};
+        const std::filesystem::path copy = folder / BackupFileName(moment);
+        if (CreateBackup(host.ProgramFolder(), copy, moment, "STUDIO-1")) VerifiedCopies(folder).RememberVerified(copy);
+    }
+    return std::make_unique<TfrmBackup>(host);
 }
 
 const WindowPicture kWindowPictures[] = {
@@ -96,6 +192,10 @@ const WindowPicture kWindowPictures[] = {
       {"txtLibero", "Medicina dello sport"},
       {"txtMedico", "Dott.ssa Elena Russo"},
       {"txtCodice", "BO-12345"}}},
+    {"scadenze", MakeRenewals, {862, 665}, {}},
+    {"esportazione", MakePatientExport, {862, 560}, {}},
+    // The copies lie in a folder of the moment; the picture names one on a USB key.
+    {"backup", MakeBackup, {640, 516}, {{"txtCartella", "E:\\Copie Brevano"}}},
 };
 
 QImage Picture(Host& host, const WindowPicture& picture) {
@@ -267,11 +367,12 @@ void DrawContents(QPainter& painter, const std::vector<Heading>& headings) {
     int chapter = 0;
     for (const Heading& heading : headings) {
         const bool isChapter = heading.level == 1;
-        if (isChapter) y += Dots(3);
+        if (isChapter) y += Dots(2);
         const QFont font = isChapter ? Font("DejaVu Sans", 11, true) : Font("Liberation Serif", 11);
         const QColor colour = isChapter ? kNavy : QColor(0x1A, 0x1A, 0x1A);
         const qreal indent = isChapter ? 0 : Dots(9);
-        const QRectF line(kBody.left() + indent, y, kBody.width() - indent, Dots(6.5));
+        // Rows close enough for every chapter and section to fit the one page of contents.
+        const QRectF line(kBody.left() + indent, y, kBody.width() - indent, Dots(5.6));
         const QString title = isChapter ? QStringLiteral("%1  %2").arg(++chapter).arg(heading.title) : heading.title;
         const qreal from = DrawText(painter, line, font, colour, Qt::AlignLeft | Qt::AlignVCenter, title).right();
         const qreal to =

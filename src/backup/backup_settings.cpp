@@ -45,7 +45,15 @@ bool WriteBackupSettings(const std::filesystem::path& programFolder, const Backu
 }
 
 std::filesystem::path BackupFolder(const std::filesystem::path& programFolder, const BackupSettings& settings) {
-    return settings.folder.empty() ? programFolder / kDefaultFolder : PathFromUtf8(settings.folder);
+    if (settings.folder.empty()) return programFolder / kDefaultFolder;
+    const std::filesystem::path folder = PathFromUtf8(settings.folder);
+    return folder.is_relative() ? programFolder / folder : folder;
+}
+
+std::string BackupFolderSetting(const std::filesystem::path& programFolder, const std::filesystem::path& chosen) {
+    const std::filesystem::path inside = chosen.lexically_normal().lexically_relative(programFolder.lexically_normal());
+    const bool isInside = !inside.empty() && *inside.begin() != "..";
+    return PathToUtf8(isInside ? inside : chosen);
 }
 
 bool RecordVerifiedBackup(const std::filesystem::path& programFolder, const BackupMoment& moment) {

@@ -12,7 +12,9 @@
 namespace brevano {
 
 struct BackupSettings {
-    std::string folder;  // UTF-8; empty: the program folder's "Backup"
+    // UTF-8; empty: none chosen yet, copies go to the program folder's "Backup"; a relative
+    // path lies inside the program folder and moves with it.
+    std::string folder;
     int copiesToKeep = 10;
     int reminderDays = 7;
     std::optional<BackupMoment> lastVerified;
@@ -23,6 +25,9 @@ bool WriteBackupSettings(const std::filesystem::path& programFolder, const Backu
 
 // The folder where copies go.
 std::filesystem::path BackupFolder(const std::filesystem::path& programFolder, const BackupSettings& settings);
+
+// What the settings keep for the chosen folder: relative inside the program folder, else whole.
+std::string BackupFolderSetting(const std::filesystem::path& programFolder, const std::filesystem::path& chosen);
 
 // Notes a copy made and verified at moment, keeping the other settings.
 bool RecordVerifiedBackup(const std::filesystem::path& programFolder, const BackupMoment& moment);

@@ -103,9 +103,6 @@ QCheckBox* AddCompletato(QWidget* container, HintBar& hints) {
     check->setFont(font);
     check->setStyleSheet(QStringLiteral("color: #1F3A5F;"));
     hints.AddCommand(check, Text(messages::kCompletatoHint));
-    // A screen reader names the box by what a person reads on it; the hint describes it.
-    check->setAccessibleName(check->text());
-    check->setAccessibleDescription(Text(messages::kCompletatoHint));
     return check;
 }
 

@@ -6,15 +6,16 @@
 namespace brevano {
 namespace {
 
-// The doctor closes the line, whole.
+// The name, the birth date and the date of issue first, where the list shows them without
+// scrolling; the doctor closes the line, whole.
 constexpr std::array<LinePiece<CertificateField>, 8> kColumns = {{
-    {{}, CertificateField::Paziente, 30},
+    {{}, CertificateField::Paziente, 24},
     {"  Data nascita: ", {}, 0},
     {{}, CertificateField::DataNasc, 10},
-    {"  Data ECG: ", {}, 0},
-    {{}, CertificateField::DataECG, 10},
     {"  Data emissione: ", {}, 0},
     {{}, CertificateField::Data, 10},
+    {"  Data ECG: ", {}, 0},
+    {{}, CertificateField::DataECG, 10},
     {"  Medico: ", {}, 0},
 }};
 

@@ -257,16 +257,26 @@ std::string PreferredTelephone(const TSchedaPaziente& card) {
     return {};
 }
 
+// Name, birth date, last valid day, days left and telephone first, where the list shows them
+// without scrolling; the date of issue after them.
 std::string RenewalLine(const DueCertificate& due) {
+    constexpr std::size_t kNameWidth = 22;
+    constexpr std::size_t kTelephoneWidth = 15;
     char days[16];
-    std::snprintf(days, sizeof days, "%4d", due.daysLeft);
-    std::string line = PaddedColumn(due.name, 30);
-    line += "  Data nascita: " + PaddedColumn(due.birthDate, 10);
-    line += "  Data emissione: " + PaddedColumn(due.issued, 10);
-    line += "  Scadenza: " + FormatShortDate(due.expiry);
-    line += "  Giorni: " + std::string(days);
-    line += "  Tel. ";
+    std::snprintf(days, sizeof days, "%4d gg", due.daysLeft);
+    std::string line = PaddedColumn(due.name, kNameWidth);
+    line += "  " + PaddedColumn(due.birthDate, 10);
+    line += "  Scade " + FormatShortDate(due.expiry);
+    line += "  " + std::string(days) + "  ";
+    // A longer telephone stays whole: a digit cut off would call someone else.
+    const std::size_t telephoneStart = line.size();
     AppendOneLine(due.telephone, line);
+    const std::string_view telephone = std::string_view(line).substr(telephoneStart);
+    const auto characters = static_cast<std::size_t>(
+        std::ranges::count_if(telephone, [](char c) { return !IsUtf8ContinuationByte(c); }));
+    if (characters < kTelephoneWidth) line.append(kTelephoneWidth - characters, ' ');
+    line += "  Emesso il ";
+    AppendOneLine(due.issued, line);
     return line;
 }
 

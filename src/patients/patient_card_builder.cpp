@@ -109,9 +109,6 @@ QCheckBox* AddRicontatta(QWidget* container, HintBar& hints) {
     font.setBold(true);
     check->setFont(font);
     hints.AddCommand(check, Text(kRicontattaHint));
-    // A screen reader names the box by what a person reads on it; the hint describes it.
-    check->setAccessibleName(check->text());
-    check->setAccessibleDescription(Text(kRicontattaHint));
     return check;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/hint_bar.h"
 
+#include <QAbstractButton>
 #include <QCursor>
 #include <QEvent>
 #include <QSinglePointEvent>
@@ -21,7 +22,12 @@ HintBar::HintBar(QLabel* panInfo, const QString& initialText) : QObject(panInfo)
 void HintBar::AddCommand(QWidget* command, const QString& hint) {
     command->setProperty(kHintProperty, hint);
     command->setToolTip(hint);
-    command->setAccessibleName(hint);
+    // A screen reader names a command by the caption a person reads on it; a picture, which
+    // has none, by its hint.
+    command->setAccessibleDescription(hint);
+    if (const auto* button = qobject_cast<const QAbstractButton*>(command); button && button->text().isEmpty()) {
+        command->setAccessibleName(hint);
+    }
     command->setMouseTracking(true);
     // The hint stays while the mouse moves on the command: the background must not see it.
     command->setAttribute(Qt::WA_NoMousePropagation);

@@ -19,7 +19,8 @@ public:
     // A window that opens under a resting mouse keeps it until the mouse really moves.
     HintBar(QLabel* panInfo, const QString& initialText);
 
-    // Also the command's tooltip and accessible name; the command keeps its mouse moves to itself.
+    // Also the command's tooltip and accessible description, and the accessible name of a button
+    // without a caption; the command keeps its mouse moves to itself.
     void AddCommand(QWidget* command, const QString& hint);
     // The window itself among them, so that its showing is seen.
     void AddBackground(QWidget* background);

@@ -6,12 +6,15 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTreeWidget>
 
 #include "app/Avvio.h"
 #include "app/Backup.h"
+#include "app/backup_texts.h"
 #include "backup/backup_rotation.h"
 #include "backup/backup_settings.h"
 #include "backup_fixture.h"
@@ -31,9 +34,12 @@ class BackupWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::FillProgramFolder(program.path());
+        // The first opening asks for the folder; the copies' folder is taken, on the same disk or not.
         host.chosenFolders.push_back(QString::fromStdString(PathToUtf8(copies.path())));
         test::ShowActive(window);
-        Click("btnCartella");
+        QApplication::processEvents();
+        ASSERT_TRUE(host.chosenFolders.empty());
+        host.messages.clear();
     }
 
     void Click(const char* name) { QTest::mouseClick(&Find<QPushButton>(window, name), Qt::LeftButton); }
@@ -58,6 +64,11 @@ TEST_F(BackupWindowTest, OneClickMakesAVerifiedCopyInTheChosenFolder) {
     ASSERT_EQ(List().topLevelItemCount(), 1);
     EXPECT_EQ(List().topLevelItem(0)->text(0), "15/12/2026 09:30");
     EXPECT_EQ(List().topLevelItem(0)->text(2), "verificata");
+
+    // Read back whole and verified, the work is done: the bar stands at its end.
+    const auto& bar = Find<QProgressBar>(window, "prgCopia");
+    EXPECT_EQ(bar.value(), bar.maximum());
+    EXPECT_EQ(bar.text(), "100%");
 
     const BackupSettings settings = ReadBackupSettings(program.path());
     EXPECT_EQ(BackupFolder(program.path(), settings), copies.path());
@@ -200,6 +211,90 @@ TEST_F(BackupWindowTest, OpeningShowsWhatTheCopiesWereFoundToBeAndVerificaReadsO
     TfrmBackup again(host);
     test::ShowActive(again);
     EXPECT_EQ(states(again), (QStringList{"danneggiata", "danneggiata"}));
+}
+
+// The first opening, with no folder chosen yet, asks for one away from the program's disk.
+class FirstBackupTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::FillProgramFolder(program.path()); }
+
+    void Choose(const std::filesystem::path& folder) {
+        host.chosenFolders.push_back(QString::fromStdString(PathToUtf8(folder)));
+    }
+    void Show(TfrmBackup& window) {
+        test::ShowActive(window);
+        QApplication::processEvents();
+    }
+    std::string FolderSetting() { return ReadBackupSettings(program.path()).folder; }
+
+    test::TempFolder program;
+    test::ScriptedHost host{program.path()};
+};
+
+TEST_F(FirstBackupTest, AFolderOnTheProgramsDiskIsTakenOnlyWhenConfirmedAndTheProgramsBackupStaysAChoice) {
+    const std::filesystem::path inside = program / "Backup";
+    const QString sameDisk = QString::fromStdString(SameDiskQuestion(PathToUtf8(inside)));
+    Choose(inside);
+    host.answers = {QMessageBox::No};
+    TfrmBackup window(host);
+    Show(window);
+    EXPECT_EQ(host.messages,
+              (std::vector<test::RecordedMessage>{
+                  {MessageKind::Information, QString::fromUtf8(kFirstFolderMessage.data(),
+                                                               static_cast<qsizetype>(kFirstFolderMessage.size()))},
+                  {MessageKind::Question, sameDisk, QuestionDefault::No}}));
+    EXPECT_TRUE(QString::fromUtf8(kFirstFolderMessage.data()).contains("chiavetta USB"));
+    EXPECT_EQ(FolderSetting(), "");
+
+    // Confirmed, the program folder's "Backup" is kept as a place inside it.
+    Choose(inside);
+    QTest::mouseClick(&Find<QPushButton>(window, "btnCartella"), Qt::LeftButton);
+    EXPECT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(host.messages.back(), (test::RecordedMessage{MessageKind::Question, sameDisk, QuestionDefault::No}));
+    EXPECT_EQ(FolderSetting(), "Backup");
+    EXPECT_EQ(Find<QLineEdit>(window, "txtCartella").text().toStdString(), PathToUtf8(inside));
+    QTest::mouseClick(&Find<QPushButton>(window, "btnCrea"), Qt::LeftButton);
+    EXPECT_EQ(ListBackupCopies(inside).size(), 1u);
+    window.close();
+
+    // Once chosen, nothing is asked again.
+    host.messages.clear();
+    TfrmBackup again(host);
+    Show(again);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.folderChooserStarts.size(), 2u);
+}
+
+TEST_F(FirstBackupTest, NotChoosingAsksAgainAtTheNextOpening) {
+    for (int opening = 1; opening <= 2; ++opening) {
+        TfrmBackup window(host);
+        Show(window);
+        EXPECT_EQ(host.folderChooserStarts.size(), static_cast<std::size_t>(opening));
+        window.close();
+    }
+    EXPECT_EQ(FolderSetting(), "");
+}
+
+TEST_F(FirstBackupTest, AFolderOnAnotherDiskIsTakenWithoutAWarning) {
+    // A memory file system stands for the USB key, where the machine has one apart.
+    const std::filesystem::path shared = "/dev/shm";
+    if (!std::filesystem::is_directory(shared) ||
+        QStorageInfo(QString::fromStdString(shared.string())).rootPath() ==
+            QStorageInfo(QString::fromStdString(PathToUtf8(program.path()))).rootPath()) {
+        GTEST_SKIP() << "no second disk";
+    }
+    const std::filesystem::path key = shared / program.path().filename();
+    std::filesystem::create_directory(key);
+    Choose(key);
+    TfrmBackup window(host);
+    Show(window);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Information);
+    EXPECT_EQ(FolderSetting(), PathToUtf8(key));
+    QTest::mouseClick(&Find<QPushButton>(window, "btnCrea"), Qt::LeftButton);
+    EXPECT_EQ(ListBackupCopies(key).size(), 1u);
+    window.close();
+    std::filesystem::remove_all(key);
 }
 
 TEST(LauncherBackup, AnOldCopyShowsTheReminderWhichOpensTheBackupWindow) {

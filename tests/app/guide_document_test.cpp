@@ -151,8 +151,9 @@ TEST_F(GuideDocumentTest, NamesTheInitialPasswordAndTheProgramFiles) {
     EXPECT_TRUE(text_.contains(QStringLiteral("Al primo accesso la password è \"%1\"")
                                    .arg(QString::fromUtf8(installation::kInitialPassword))));
     for (const char* file :
-         {"Pazienti.pro", "Certificati.pro", "Talmiro.ini", "unins000.dll", "Pazienti.xls", "Certificati.xls",
-          "Modulo_Privacy.rtf", "Paziente.pdf", "Documenti_Allegati", "Paziente_1", "Guida.pdf"}) {
+         {"Pazienti.pro", "Certificati.pro", "Talmiro.ini", "unins000.dll", "Pazienti.xls, Certificati.xls",
+          "Pazienti.xlsx, Certificati.xlsx", "Scadenze.xls, Scadenze.xlsx", "Modulo_Privacy.rtf", "Paziente.pdf",
+          "Documenti_Allegati", "Paziente_1", "Guida.pdf", "Backup", "Ripristino_"}) {
         EXPECT_TRUE(text_.contains(QString::fromUtf8(file))) << file;
     }
 }
@@ -164,10 +165,42 @@ TEST_F(GuideDocumentTest, ExplainsTheFiscalCodeCalculationAndNamesThePlacesSourc
     EXPECT_TRUE(QString(body_).remove(u'-').contains(Plain(kPlacesAttribution).remove(u'-'))) << kPlacesAttribution;
 }
 
-TEST_F(GuideDocumentTest, ShowsTheFourWindowsAsPictures) {
+TEST_F(GuideDocumentTest, ShowsTheWindowsAsPictures) {
     const QStringList lines =
         Output(QStringLiteral("pdfimages"), {QStringLiteral("-list"), kGuide}).split(u'\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size() - 2, 4) << "two header lines, then one line per picture";
+    EXPECT_EQ(lines.size() - 2, std::ssize(kGuidePictures)) << "two header lines, then one line per picture";
+    for (const char* caption : {"L'elenco dei certificati in scadenza", "La finestra di esportazione dei pazienti",
+                                "La finestra Copia di sicurezza"}) {
+        EXPECT_TRUE(text_.contains(QRegularExpression(QStringLiteral("Figura \\d+ – ") + caption))) << caption;
+    }
+}
+
+// The register, the fiscal code's calculation, the backup window and the two export formats, each
+// under a heading of the contents, with the sentences a reader looks for.
+TEST_F(GuideDocumentTest, ExplainsTheRegisterTheBackupWindowAndTheXlsxExports) {
+    for (const char* heading : {"Certificati in scadenza", "Calcolo del codice fiscale", "I due formati: XLS e XLSX",
+                                "Copia di sicurezza", "Scegliere la cartella delle copie",
+                                "Creare e verificare una copia", "Ripristinare una copia", "Il promemoria"}) {
+        const QRegularExpression contentsLine(
+            QRegularExpression::escape(QString::fromUtf8(heading)) + QStringLiteral(" ?\\.{3,} ?\\d+"));
+        EXPECT_TRUE(text_.contains(contentsLine)) << heading << " in the contents";
+    }
+    EXPECT_TRUE(body_.contains(Plain(RenewalRegisterHelp())));
+    for (const char* sentence :
+         {"Le due caselle in alto, \"Scaduti da non più di\" e \"In scadenza entro\", accettano da 0 a 365 giorni",
+          "Esporta scrive l'elenco nel file Scadenze.xls della cartella del programma, e un secondo pulsante lo "
+          "scrive in Scadenze.xlsx",
+          "Se le parole del campo Cognome e nome si possono dividere in più modi",
+          "Il pulsante Copia di sicurezza, in basso nella finestra di avvio, apre la finestra delle copie.",
+          "Se la cartella scelta si trova sullo stesso disco della cartella del programma, un avviso lo fa notare",
+          "la cartella Backup dentro la cartella del programma resta una scelta possibile",
+          "si preme Verifica", "si preme Ripristina",
+          "Le esportazioni si chiamano sempre Pazienti.xls e Pazienti.xlsx, Certificati.xls e Certificati.xlsx, "
+          "Scadenze.xls e Scadenze.xlsx"}) {
+        EXPECT_TRUE(Comparable(body_).contains(Comparable(QString::fromUtf8(sentence)))) << sentence;
+    }
+    EXPECT_FALSE(text_.contains(QStringLiteral("Esporta archivio consente")));
+    EXPECT_FALSE(text_.contains(QStringLiteral("si chiamano sempre Pazienti.xls e Certificati.xls")));
 }
 
 TEST_F(GuideDocumentTest, IsTitledAndSignedInItsProperties) {

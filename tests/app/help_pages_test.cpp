@@ -114,11 +114,12 @@ const Opening kOpenings[] = {
     {HelpTopic::Overview, 25, "Brevano è fortemente integrato con Excel"},
     {HelpTopic::Overview, 26, "Brevano è quindi il programma ideale"},
     {HelpTopic::PatientExport, 1,
-     "Il pulsante Esporta archivio consente di esportare i dati anagrafici di tutti i pazienti"},
+     "Il pulsante con l'icona del foglio di calcolo consente di esportare i dati anagrafici di tutti i pazienti"},
     {HelpTopic::PatientExport, 2, "Dopo aver aperto la finestra contenente la griglia dei dati"},
     {HelpTopic::PatientExport, 3, "A questo punto è sufficiente salvare il file"},
     {HelpTopic::CertificateExport, 1,
-     "Il pulsante Esporta archivio consente di esportare l'intero database dei certificati medici"},
+     "Il pulsante con l'icona del foglio di calcolo consente di esportare l'intero database dei certificati "
+     "medici"},
 };
 
 TEST(HelpPages, EveryParagraphBeginsWithItsOpeningWords) {
@@ -126,6 +127,37 @@ TEST(HelpPages, EveryParagraphBeginsWithItsOpeningWords) {
         const std::string_view paragraph = HelpPageOf(opening.topic).paragraphs.at(opening.paragraph - 1);
         EXPECT_TRUE(paragraph.starts_with(opening.words)) << opening.paragraph << ": " << paragraph;
     }
+}
+
+// What a person looks for in the guide window: the register with its two day settings and its
+// files, the fiscal code's calculation, the backup window and the .xlsx exports.
+TEST(HelpPages, CoverTheRegisterTheFiscalCodeCalculationTheBackupsAndTheXlsxFiles) {
+    const struct {
+        HelpTopic topic;
+        std::vector<std::string_view> phrases;
+    } pages[] = {
+        {HelpTopic::CertificateIssuing,
+         {"\"Scaduti da non più di\"", "\"In scadenza entro\"", "Scadenze.xls e Scadenze.xlsx", "XLSX"}},
+        {HelpTopic::PatientArchive, {"calcola il codice fiscale dai dati anagrafici", "chiede se sostituirlo", "XLSX"}},
+        {HelpTopic::Overview,
+         {"Copia di sicurezza", "Verifica", "Ripristina", "promemoria", "chiavetta USB", "XLSX", "Scadenze.xlsx",
+          "calcola il codice fiscale"}},
+        {HelpTopic::PatientExport, {"XLSX"}},
+        {HelpTopic::CertificateExport, {"XLSX"}},
+    };
+    for (const auto& page : pages) {
+        const std::string text = HelpText(HelpPageOf(page.topic));
+        for (std::string_view phrase : page.phrases) {
+            EXPECT_NE(text.find(phrase), std::string::npos) << phrase << " in " << HelpPageOf(page.topic).title;
+        }
+        // The export windows have no command of that name.
+        EXPECT_EQ(text.find("Esporta archivio"), std::string::npos) << HelpPageOf(page.topic).title;
+    }
+}
+
+TEST(HelpPages, TheValidityParagraphIsTheCertificateTextThenTheRegister) {
+    EXPECT_EQ(HelpPageOf(HelpTopic::Overview).paragraphs[19],
+              std::string(ValidityHelp()) + " " + std::string(RenewalRegisterHelp()));
 }
 
 }  // namespace

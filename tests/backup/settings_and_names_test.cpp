@@ -5,6 +5,7 @@
 #include "backup/backup_contents.h"
 #include "backup/backup_moment.h"
 #include "backup/backup_settings.h"
+#include "core/utf8_path.h"
 #include "support/temp_folder.h"
 
 namespace brevano {
@@ -70,6 +71,30 @@ TEST(BackupSettings, DefaultsThenWhatWasWrittenKeepingTheRestOfTheFile) {
     EXPECT_EQ(test::ReadBytes(program / "Talmiro.ini"),
               "[Modulo Privacy]\r\nStudio Medico=Studio Rossi\r\n[Copia di sicurezza]\r\nCartella=/media/chiavetta\r\n"
               "Copie da conservare=4\r\nGiorni promemoria=3\r\nUltima copia verificata=2026-12-15 09:30:00\r\n");
+}
+
+// A folder inside the program folder is kept relative, so it moves with the program folder.
+TEST(BackupSettings, AChosenFolderInsideTheProgramFolderMovesWithIt) {
+    const std::filesystem::path studio = std::filesystem::temp_directory_path() / "studio";
+    const std::filesystem::path program = studio / "Brevano" / "";  // with its trailing separator
+    const std::filesystem::path moved = studio / "Altrove" / "Brevano" / "";
+    const struct {
+        std::filesystem::path chosen;
+        std::filesystem::path kept;  // relative: inside the program folder
+    } cases[] = {
+        {studio / "Brevano" / "Backup", "Backup"},
+        {studio / "Brevano" / "Copie" / "2026", std::filesystem::path("Copie") / "2026"},
+        {studio / "Brevano-copie", studio / "Brevano-copie"},
+        {studio / "chiavetta", studio / "chiavetta"},
+    };
+    for (const auto& c : cases) {
+        const std::string kept = BackupFolderSetting(program, c.chosen);
+        EXPECT_EQ(PathFromUtf8(kept), c.kept) << c.chosen;
+        const std::filesystem::path expected = c.kept.is_relative() ? moved / c.kept : c.kept;
+        BackupSettings settings;
+        settings.folder = kept;
+        EXPECT_EQ(BackupFolder(moved, settings).lexically_normal(), expected.lexically_normal()) << c.chosen;
+    }
 }
 
 TEST(BackupSettings, AnUnreadableCountFallsBackToItsDefault) {

@@ -30,19 +30,19 @@ TEST(CertificateLine, ColumnsHaveFixedWidthsAndTheDoctorIsWhole) {
         std::string line;
     } cases[] = {
         {Record("Bianchi Giulia", "03/11/2011", "10/12/2026", "15/12/2026", "Dott. Mario Rossi"),
-         "Bianchi Giulia                  Data nascita: 03/11/2011  Data ECG: 10/12/2026  Data emissione: "
-         "15/12/2026  Medico: Dott. Mario Rossi"},
-        // 35 characters: the first 30, then the fixed text directly.
+         "Bianchi Giulia            Data nascita: 03/11/2011  Data emissione: 15/12/2026  Data ECG: "
+         "10/12/2026  Medico: Dott. Mario Rossi"},
+        // 35 characters: the first 24, then the fixed text directly.
         {Record("Abcdefghij Klmnopqrst Uvwxyzabcd EFGH", "1/2/1990", "", "2/2/2026", "Dr. Ana"),
-         "Abcdefghij Klmnopqrst Uvwxyzab  Data nascita: 1/2/1990    Data ECG:             Data emissione: "
-         "2/2/2026    Medico: Dr. Ana"},
+         "Abcdefghij Klmnopqrst Uv  Data nascita: 1/2/1990    Data emissione: 2/2/2026    Data ECG: "
+         "            Medico: Dr. Ana"},
         // Line breaks become blanks, also in the doctor's name.
         {Record("Rossi\r\nMario", "1/2/1990", "", "2/2/2026", "Dott.\nAna\rBassi"),
-         "Rossi Mario                     Data nascita: 1/2/1990    Data ECG:             Data emissione: "
-         "2/2/2026    Medico: Dott. Ana Bassi"},
+         "Rossi Mario               Data nascita: 1/2/1990    Data emissione: 2/2/2026    Data ECG: "
+         "            Medico: Dott. Ana Bassi"},
         // Accented letters count as one character each.
         {Record("Nicolò Forlì", "", "", "", ""),
-         "Nicolò Forlì                    Data nascita:             Data ECG:             Data emissione: "
+         "Nicolò Forlì              Data nascita:             Data emissione:             Data ECG: "
          "            Medico: "},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatCertificateLine(c.record), c.line);
@@ -69,10 +69,10 @@ TEST(CertificateLine, WrittenIntoAListItIsTheSameLine) {
     EXPECT_NE(lines[0].find("\xE2\x82\xAC\xE2\x82\xAC"), std::string_view::npos) << "the fields were filled";
 }
 
-TEST(CertificateLine, IsOneHundredSixteenCharactersBeforeTheDoctor) {
+TEST(CertificateLine, IsOneHundredTenCharactersBeforeTheDoctor) {
     const std::string line = FormatCertificateLine(Record("", "", "", "", "Dott.ssa Elena Neri Bassi"));
-    EXPECT_EQ(line.size(), 116u + 25u);
-    EXPECT_EQ(line.substr(116), "Dott.ssa Elena Neri Bassi");
+    EXPECT_EQ(line.size(), 110u + 25u);
+    EXPECT_EQ(line.substr(110), "Dott.ssa Elena Neri Bassi");
 }
 
 TEST(CertificateSearch, EveryFilterInUseMustBeHeldByItsField) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QAbstractItemView>
+#include <QFontMetricsF>
+#include <QStyle>
 #include <QPushButton>
 #include <QTest>
 #include <string>
@@ -48,8 +50,16 @@ inline QStringList ItemsOf(const QWidget& window) {
 // The names at the head of the listed lines.
 inline QStringList ListedNames(const QWidget& window) {
     QStringList names;
-    for (const QString& item : ItemsOf(window)) names.push_back(item.left(30).trimmed());
+    for (const QString& item : ItemsOf(window)) names.push_back(item.section(QStringLiteral("  "), 0, 0).trimmed());
     return names;
+}
+
+// Where the list paints the end of a row's first characters, from the left of its viewport; the
+// glyphs stand one advance apart from the style's text margin.
+inline qreal PaintedEnd(const SummaryList& list, int row, qsizetype characters) {
+    const QRect item = list.visualRect(list.model()->index(row, 0));
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return item.left() + margin + characters * QFontMetricsF(list.font()).horizontalAdvance(u'M');
 }
 
 inline void DoubleClickRow(const QWidget& window, int row) {

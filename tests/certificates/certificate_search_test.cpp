@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "certificates/TrovaCertificati.h"
@@ -92,14 +93,33 @@ TEST_F(CertificateSearchTest, NoFilterListsEveryRecordInFileOrder) {
     EXPECT_EQ(test::ListedNames(window),
               (QStringList{"ROSSI MARIO", "bianchi anna", "Alberti Rossana", "Mario Rossetti"}));
     EXPECT_EQ(test::ItemsOf(window).front(),
-              QStringLiteral("ROSSI MARIO                     Data nascita: 03/11/2011  Data ECG: 10/12/2026  "
-                             "Data emissione: 15/12/2026  Medico: Dott. Mario Rossi"));
+              QStringLiteral("ROSSI MARIO               Data nascita: 03/11/2011  Data emissione: 15/12/2026  "
+                             "Data ECG: 10/12/2026  Medico: Dott. Mario Rossi"));
     EXPECT_EQ(Find<QLabel>(window, "lblTrovate").text(), "Il presente riepilogo contiene 4 schede.");
     EXPECT_EQ(Find<QLabel>(window, "lblConta").text(), "0");
     EXPECT_FALSE(Panel("panAvvio").isVisible());
     EXPECT_TRUE(Panel("panContainer").isVisible());
     EXPECT_TRUE(Edit("txtTrova").hasFocus());
     EXPECT_TRUE(host.messages.empty());
+}
+
+// At the window's own size, without scrolling, a line shows the name, the birth date and the
+// date of issue; the ECG date and the doctor follow.
+TEST_F(CertificateSearchTest, ALineShowsTheDateOfIssueWithinTheListsWidth) {
+    TSchedaCertificato record = test::SampleRecord(QStringLiteral("Sangiorgi Ferrarese Margherita"));
+    record.SetText(CertificateField::DataNasc, "21/06/2009");
+    record.SetText(CertificateField::Data, "15/12/2026");
+    test::StoreRecords(folder.path(), {record});
+    Open();
+    Search();
+
+    const QString line = test::ItemsOf(window).value(0);
+    const QString issued = QStringLiteral("Data emissione: 15/12/2026");
+    ASSERT_TRUE(line.contains(issued)) << line.toStdString();
+    EXPECT_LT(line.indexOf(QStringLiteral("Data nascita: 21/06/2009")), line.indexOf(issued));
+    EXPECT_GT(line.indexOf(QStringLiteral("Data ECG: ")), line.indexOf(issued));
+    EXPECT_LE(test::PaintedEnd(List(), 0, line.indexOf(issued) + issued.size()), List().viewport()->width());
+    EXPECT_EQ(List().horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(CertificateSearchTest, FiltersInUseMustAllMatchWhateverTheCaseOfAToZ) {

@@ -345,10 +345,14 @@ TEST(RenewalRegister, TheLineAndTheSpreadsheetRowOfACertificateDue) {
     due.daysLeft = -6;
     due.telephone = "347 1234567";
     EXPECT_EQ(RenewalLine(due),
-              "D'Angelo Nicolò                 Data nascita: 3/11/2011   Data emissione: 10/12/2025  "
-              "Scadenza: 09/12/2026  Giorni:   -6  Tel. 347 1234567");
+              "D'Angelo Nicolò         3/11/2011   Scade 09/12/2026    -6 gg  347 1234567      Emesso il 10/12/2025");
     EXPECT_EQ(RenewalRow(due),
               (SpreadsheetRow{"D'Angelo Nicolò", "3/11/2011", "10/12/2025", "09/12/2026", "-6", "347 1234567"}));
+    // A telephone longer than its column stays whole.
+    due.telephone = "+39 347 1234567 int. 2";
+    EXPECT_EQ(RenewalLine(due),
+              "D'Angelo Nicolò         3/11/2011   Scade 09/12/2026    -6 gg  +39 347 1234567 int. 2  Emesso il "
+              "10/12/2025");
 }
 
 TEST(RenewalRegister, TheLaunchersLineSaysHowManyAndWithinWhen) {

@@ -2,9 +2,11 @@
 // with the days chosen, remembers them, prints, and shows the certificate double-clicked.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 
 #include "certificates/Scadenze.h"
@@ -68,9 +70,9 @@ TEST_F(RenewalWindowTest, ListsTheCertificatesDueByLastValidDayWithTheTelephoneA
     EXPECT_EQ(Find<QSpinBox>(window, "spnInScadenza").value(), 30);
     const QStringList items = test::ItemsOf(window);
     ASSERT_EQ(test::ListedNames(window), (QStringList{"Rossi Mario", "Verdi Luca"}));
-    EXPECT_TRUE(items[0].contains(QStringLiteral("Scadenza: 12/12/2026  Giorni:   -3  Tel. 333 1234567")))
+    EXPECT_TRUE(items[0].contains(QStringLiteral("01/02/1980  Scade 12/12/2026    -3 gg  333 1234567      Emesso il ")))
         << items[0].toStdString();
-    EXPECT_TRUE(items[1].endsWith(QStringLiteral("Scadenza: 27/12/2026  Giorni:   12  Tel. ")))
+    EXPECT_TRUE(items[1].contains(QStringLiteral("04/04/2004  Scade 27/12/2026    12 gg                   Emesso il ")))
         << items[1].toStdString();
     EXPECT_EQ(Find<QLabel>(window, "lblTrovate").text(), "Il presente riepilogo contiene 2 schede.");
     ASSERT_EQ(UndatedItems(window).size(), 1);
@@ -101,6 +103,53 @@ TEST_F(RenewalWindowTest, ACertificateDatedAfterTodayIsListedApartAndTheRenewalD
     test::ShowActive(window);
     EXPECT_TRUE(test::ListedNames(window).isEmpty());
     EXPECT_TRUE(UndatedItems(window).isEmpty());
+}
+
+// At the window's own size, without scrolling, a line shows the name, the birth date, the last
+// valid day, the days left and a telephone of 15 characters; the date of issue follows.
+TEST_F(RenewalWindowTest, ALineShowsWhoToCallAndWhenWithinTheListsWidth) {
+    const QString telephone = QStringLiteral("+39 0331 234567");
+    test::StoreRecords(folder.path(), {test::Issued("Sangiorgi Ferrarese Margherita", "01/02/1980", IssuedFor(-3))});
+    test::AppendCards(folder.path(), {test::PatientCard("Sangiorgi Ferrarese Margherita", "01/02/1980",
+                                                        {telephone.toStdString(), "", "", ""})});
+    TfrmScadenze window(host, card);
+    test::ShowActive(window);
+
+    const auto& list = Find<SummaryList>(window, "lstRecords");
+    const QStringList items = test::ItemsOf(window);
+    ASSERT_EQ(items.size(), 1);
+    const QString& line = items[0];
+    const qsizetype seen = line.indexOf(telephone) + telephone.size();
+    ASSERT_GT(seen, telephone.size()) << line.toStdString();
+    for (const QString& part : {QStringLiteral("01/02/1980"), QStringLiteral("Scade 12/12/2026"),
+                                QStringLiteral("  -3 gg")}) {
+        EXPECT_LT(line.indexOf(part), seen) << part.toStdString() << " in " << line.toStdString();
+    }
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Sangiorgi Ferrarese")));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("Emesso il ") + QString::fromStdString(IssuedFor(-3))))
+        << line.toStdString();
+
+    EXPECT_LE(test::PaintedEnd(list, 0, seen), list.viewport()->width());
+    EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+}
+
+// Framed as the other list windows: a title, no buttons in it; each command named by its caption.
+TEST_F(RenewalWindowTest, FramedAsTheOtherListWindowsWithCommandsNamedByTheirCaptions) {
+    TfrmScadenze window(host, card);
+    test::ShowActive(window);
+    const Qt::WindowFlags flags = window.windowFlags();
+    for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                        Qt::WindowCloseButtonHint, Qt::WindowContextHelpButtonHint}) {
+        EXPECT_FALSE(flags.testFlag(button)) << button;
+    }
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(window.size(), QSize(862, 665));
+    for (QPushButton* button : window.findChildren<QPushButton*>()) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), button->text())
+            << button->objectName().toStdString();
+    }
+    EXPECT_EQ(Find<QPushButton>(window, "btnEsporta").accessibleDescription(),
+              "Esporta l'elenco in un file di Microsoft Excel.");
 }
 
 TEST_F(RenewalWindowTest, TheDaysRowShowsEveryCaptionWholeAndNoControlOverAnother) {
@@ -190,7 +239,7 @@ TEST_F(RenewalWindowTest, StampaPrintsTheListAndTheUndatedOnALandscapePage) {
     EXPECT_TRUE(text.contains(QStringLiteral("Certificati in scadenza")));
     EXPECT_TRUE(text.contains(QStringLiteral("Stampa eseguita in data 15/12/2026")));
     EXPECT_LT(text.indexOf(QStringLiteral("Rossi Mario")), text.indexOf(QStringLiteral("Verdi Luca")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Tel. 333 1234567")));
+    EXPECT_TRUE(text.contains(QStringLiteral("333 1234567")));
     EXPECT_LT(text.indexOf(QStringLiteral("Date di rilascio non valide")), text.indexOf(QStringLiteral("Neri Paola")));
     EXPECT_TRUE(test::PdfInfo(pdf, QStringLiteral("Page size")).startsWith(QStringLiteral("842 x 595")));
     EXPECT_TRUE(window.isVisible());

@@ -305,6 +305,13 @@ const Shot kShots[] = {
          window->findChild<QLineEdit*>(QStringLiteral("txtMedico"))->setText(QStringLiteral("Rossi"));
          return window;
      }, {862, 560}},
+    {"certificate_search_results", [](Host& host) {
+         LaySampleCertificates(host.ProgramFolder());
+         auto window = Make<TfrmTrovaCertificati>(host);
+         test::ShowActive(*window);
+         QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("btnCerca")), Qt::LeftButton);
+         return window;
+     }, {862, 560}},
     {"certificates_to_complete", [](Host& host) {
          LaySampleCertificates(host.ProgramFolder());
          static NoCertificateWindow card;  // opened as the certificate window opens it

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -31,6 +32,7 @@ TEST(HintBar, FollowsTheMouseAndNeverBringsTheInitialTextBack) {
     EXPECT_EQ(panInfo->text(), "Stampa la scheda corrente");
     EXPECT_EQ(command->toolTip(), "Stampa la scheda corrente");
     EXPECT_EQ(command->accessibleName(), "Stampa la scheda corrente");
+    EXPECT_EQ(command->accessibleDescription(), "Stampa la scheda corrente");
 
     QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(background, &move);
@@ -39,6 +41,23 @@ TEST(HintBar, FollowsTheMouseAndNeverBringsTheInitialTextBack) {
     EXPECT_EQ(panInfo->text(), "Salva la scheda corrente");
     QApplication::sendEvent(&window, &move);
     EXPECT_EQ(panInfo->text(), "");
+}
+
+// A screen reader names a button by what a person reads on it, a picture by its hint.
+TEST(HintBar, ACaptionedCommandKeepsItsCaptionAsItsNameAndTheHintDescribesIt) {
+    QWidget window;
+    auto* panInfo = new QLabel(&window);
+    auto* captioned = new QPushButton(QStringLiteral("Esporta"), &window);
+    auto* picture = new QPushButton(&window);
+    HintBar hints(panInfo, QString());
+    hints.AddCommand(captioned, QStringLiteral("Esporta l'elenco in un file di Microsoft Excel."));
+    hints.AddCommand(picture, QStringLiteral("Stampa la scheda corrente"));
+    const auto spoken = [](QWidget* widget, QAccessible::Text text) {
+        return QAccessible::queryAccessibleInterface(widget)->text(text);
+    };
+    EXPECT_EQ(spoken(captioned, QAccessible::Name), "Esporta");
+    EXPECT_EQ(spoken(captioned, QAccessible::Description), "Esporta l'elenco in un file di Microsoft Excel.");
+    EXPECT_EQ(spoken(picture, QAccessible::Name), "Stampa la scheda corrente");
 }
 
 TEST(HintBar, AWindowOpeningUnderARestingMouseKeepsTheFirstTextUntilTheMouseMoves) {

@@ -1,6 +1,7 @@
 // A host for the benchmarks that answers at once, as no person could: questions alternately yes
-// and no (yes to exporting, no to opening the file), unsaved edits dropped, no file or folder chosen, and the print
-// dialog confirmed with the printout going to a PDF file. Failures shown are counted.
+// and no (yes to exporting, no to opening the file), unsaved edits dropped, a list's highlighted
+// option taken, no file or folder chosen, and the print dialog confirmed with the printout going
+// to a PDF file. Failures shown are counted.
 #pragma once
 
 #include <QString>
@@ -26,6 +27,9 @@ class AnsweringHost final : public Host {
     void ShowPlainMessage(QWidget*, const QString&) override { ++failures; }
     // Nothing typed in a benchmark is worth keeping.
     SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
+    std::optional<int> ChooseFromList(QWidget*, const QString&, const QStringList&, int selected) override {
+        return selected;
+    }
     void Open(const QString&) override {}
     QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
     QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }

@@ -269,25 +269,24 @@ void TfrmClienti::btnCalcolaCodFiscClick() {
     edits_->Mark();
 }
 
-// Only the doctor knows where the surname ends: each way is offered in turn until one is taken,
-// first the one whose letters the card's present code already has.
-std::optional<std::string> TfrmClienti::ChooseSplit(std::vector<NameSplit> splits, const std::string& current) {
+// Only the doctor knows where the surname ends: every way is listed with its code, the one whose
+// letters the card's present code already has highlighted.
+std::optional<std::string> TfrmClienti::ChooseSplit(const std::vector<NameSplit>& splits,
+                                                    const std::string& current) {
     constexpr std::size_t kLetters = 6;
-    std::ranges::stable_partition(splits, [&](const NameSplit& split) {
+    const auto used = std::ranges::find_if(splits, [&](const NameSplit& split) {
         return current.size() >= kLetters && split.code.compare(0, kLetters, current, 0, kLetters) == 0;
     });
-    std::string ways(messages::kSplitsBefore);
+    QStringList ways;
     for (const NameSplit& split : splits) {
-        ways += "\n" + std::string(messages::kSplitSurname) + split.surname + std::string(messages::kSplitName) +
-                split.name + std::string(messages::kSplitCode) + split.code;
+        ways.push_back(Text(std::string(messages::kSplitSurname) + split.surname + std::string(messages::kSplitName) +
+                            split.name + std::string(messages::kSplitCode) + split.code));
     }
-    for (const NameSplit& split : splits) {
-        const std::string question = ways + std::string(messages::kSplitQuestion) + split.surname +
-                                     std::string(messages::kSplitQuestionName) + split.name +
-                                     std::string(messages::kSplitQuestionAfter);
-        if (host_.AskYesNo(this, Text(question))) return split.code;
-    }
-    return std::nullopt;
+    const int highlighted = used == splits.end() ? 0 : static_cast<int>(used - splits.begin());
+    const std::optional<int> chosen =
+        host_.ChooseFromList(this, Text(messages::kSplitsQuestion), ways, highlighted);
+    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(splits.size())) return std::nullopt;
+    return splits[static_cast<std::size_t>(*chosen)].code;
 }
 
 void TfrmClienti::btnPartitaIvaClick() { OpenVatCheck(TrimBlanks(FieldOf(PatientField::PartitaIva).edit->text())); }

@@ -77,7 +77,7 @@ private:
     void ShowArchiveError(ArchiveFailure failure);
     const CardFieldControl& FieldOf(PatientField field) const;
     CardParticulars Particulars() const;
-    std::optional<std::string> ChooseSplit(std::vector<NameSplit> splits, const std::string& current);
+    std::optional<std::string> ChooseSplit(const std::vector<NameSplit>& splits, const std::string& current);
 
     Host& host_;
     // The record as it was read when shown here: a save compares it with what is stored now.

@@ -18,14 +18,11 @@ inline constexpr std::string_view kReplaceCodFiscBefore = "Il codice fiscale del
 inline constexpr std::string_view kReplaceCodFiscBetween = ") non corrisponde ai dati anagrafici, da cui risulta ";
 inline constexpr std::string_view kReplaceCodFiscAfter = ".\n\nSostituirlo con quello calcolato?";
 
-// The ways the card's words divide into surname and name, each with its code, then one of them.
-inline constexpr std::string_view kSplitsBefore =
-    "Cognome e nome della scheda si possono dividere in più modi, con codici diversi:";
+// The ways the card's words divide into surname and name, offered as a list, each with its code.
+inline constexpr std::string_view kSplitsQuestion =
+    "Cognome e nome della scheda si possono dividere in più modi, con codici diversi. Scegliere quello giusto:";
 inline constexpr std::string_view kSplitSurname = "cognome \"";
 inline constexpr std::string_view kSplitName = "\", nome \"";
 inline constexpr std::string_view kSplitCode = "\": ";
-inline constexpr std::string_view kSplitQuestion = "\n\nIl cognome è \"";
-inline constexpr std::string_view kSplitQuestionName = "\" e il nome \"";
-inline constexpr std::string_view kSplitQuestionAfter = "\"?";
 
 }  // namespace brevano::patient_card_messages

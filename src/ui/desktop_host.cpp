@@ -10,6 +10,7 @@
 
 #include "core/lock_self_test.h"
 #include "ui/OpenURL.h"
+#include "ui/list_choice_dialog.h"
 #include "ui/lock_self_test_process.h"
 #include "ui/qt_text.h"
 #include "ui/message_kind.h"
@@ -62,6 +63,13 @@ bool DesktopHost::AskYesNo(QWidget* parent, const QString& text, QuestionDefault
 void DesktopHost::ShowPlainMessage(QWidget* parent, const QString& text) { Show(parent, MessageKind::Plain, text); }
 SaveAnswer DesktopHost::AskSaveChanges(QWidget* parent, const QString& text) {
     return SaveAnswerOf(Show(parent, MessageKind::SaveQuestion, text));
+}
+
+std::optional<int> DesktopHost::ChooseFromList(QWidget* parent, const QString& text, const QStringList& options,
+                                               int selected) {
+    ListChoiceDialog dialog(parent, text, options, selected);
+    if (dialog.exec() != QDialog::Accepted || dialog.Chosen() < 0) return std::nullopt;
+    return dialog.Chosen();
 }
 
 void DesktopHost::Open(const QString& sCommand) { TMisc::Open(sCommand); }

@@ -16,6 +16,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override;
     void ShowPlainMessage(QWidget* parent, const QString& text) override;
     SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override;
+    std::optional<int> ChooseFromList(QWidget* parent, const QString& text, const QStringList& options,
+                                      int selected) override;
     void Open(const QString& sCommand) override;
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;

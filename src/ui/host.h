@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <filesystem>
+#include <optional>
 
 class QDialog;
 class QPrinter;
@@ -37,6 +39,11 @@ public:
     // A question with Yes, No and Cancel before a step would drop a card's unsaved edits; Cancel,
     // the close box and Esc stay on the card, and Enter presses Cancel.
     virtual SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) = 0;
+    // One of options, chosen from a list under text with OK and Annulla: the chosen option's
+    // index, or none when the person cancels (Annulla, the close box, Esc). The option at selected
+    // is highlighted first, so Enter takes it.
+    virtual std::optional<int> ChooseFromList(QWidget* parent, const QString& text, const QStringList& options,
+                                              int selected) = 0;
 
     // Hands a quoted path, a web address or a quoted mail link to the desktop (TMisc.Open).
     virtual void Open(const QString& sCommand) = 0;

@@ -152,6 +152,24 @@ TEST(CardCodFisc, ComputesTheCodeOfThePlaceOnTheBirthDateOrSaysWhy) {
         {Card("Rossi Mario", "01/03/1940", "M", "Littoria", "LT"), "RSSMRA40C01E472T", {}},
         {Card("Rossi Mario", "01/03/1980", "M", "Montagna", "BZ"), "RSSMRA80C01F392E", {}},
         {Card("Rossi Mario", "01/06/1980", "M", "Samone", "TO"), "RSSMRA80H01H753A", {}},
+        {Card("Rossi Mario", "01/06/1935", "M", "Samone", "AO"), "RSSMRA35H01H753T", {}},
+        // A former name or province out of its years is named with them.
+        {Card("Rossi Mario", "01/03/1980", "M", "Girgenti", "AG"),
+         "",
+         {"Comune di nascita non esistente con questo nome alla data di nascita: Girgenti (AG) (esistente: "
+          "Girgenti (AG) A089 fino al 26/07/1927)"}},
+        {Card("Rossi Mario", "01/03/1950", "M", "Littoria", "LT"),
+         "",
+         {"Comune di nascita non esistente con questo nome alla data di nascita: Littoria (LT) (esistente: "
+          "Littoria (LT) E472 dal 26/10/1934 al 23/04/1945)"}},
+        {Card("Rossi Mario", "01/03/2024", "M", "Montagna", "BZ"),
+         "",
+         {"Comune di nascita non esistente con questo nome alla data di nascita: Montagna (BZ) (esistente: "
+          "Montagna (BZ) F392 dal 14/03/1948 al 13/04/2023)"}},
+        {Card("Rossi Mario", "01/06/1980", "M", "Samone", "AO"),
+         "",
+         {"Comune di nascita non esistente con questo nome alla data di nascita: Samone (AO) (esistente: "
+          "Samone (AO) H753 dal 12/01/1927 al 04/10/1945)"}},
         // The last day of a municipality merged away, and the first of the new one.
         {Card("Rossi Mario", "21/01/2024", "M", "Sovizzo", "VI"), "RSSMRA24A21I879V", {}},
         {Card("Rossi Mario", "22/01/2024", "M", "Sovizzo", "VI"), "RSSMRA24A22M436K", {}},
@@ -226,6 +244,17 @@ TEST(CardCodFisc, ComparesTheCodesPlaceOnTheBirthDate) {
               std::vector<std::string>{});
     EXPECT_EQ(Lines("RSSMRA80H01G258Z", Card("Rossi Mario", "01/06/1980", "M", "Palau", "")),
               std::vector<std::string>{});
+    EXPECT_EQ(Lines("RSSMRA40C01E472T", Card("Rossi Mario", "01/03/1940", "M", "Littoria", "LT")),
+              std::vector<std::string>{});
+    EXPECT_EQ(Lines("RSSMRA35H01H753T", Card("Rossi Mario", "01/06/1935", "M", "Samone", "AO")),
+              std::vector<std::string>{});
+    // A former name or province out of its years.
+    EXPECT_EQ(Lines("RSSMRA80C01A089I", Card("Rossi Mario", "01/03/1980", "M", "Girgenti", "AG")),
+              std::vector<std::string>{"Il luogo di nascita della scheda (Girgenti (AG)) non esisteva con questo "
+                                       "nome alla data di nascita: Girgenti (AG) A089 fino al 26/07/1927."});
+    EXPECT_EQ(Lines("RSSMRA80H01H753A", Card("Rossi Mario", "01/06/1980", "M", "Samone", "AO")),
+              std::vector<std::string>{"Il luogo di nascita della scheda (Samone (AO)) non esisteva con questo "
+                                       "nome alla data di nascita: Samone (AO) H753 dal 12/01/1927 al 04/10/1945."});
     EXPECT_EQ(Lines("WNGMEI70E42Z221Q", Card("Wong Mei", "02/05/1970", "F", "Hong Kong", "EE")),
               std::vector<std::string>{});
     EXPECT_EQ(Lines("STFNIO90E43Z129X", Card("Ștefănescu Ioana", "03/05/1990", "F", "Romania", "EE")),

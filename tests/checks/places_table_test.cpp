@@ -70,6 +70,30 @@ TEST(KnownPlaces, FindsTheCodeValidOnTheBirthDate) {
         {"Monza", "MB", {1970, 1, 1}, "F704"},
         {"Caserta", "NA", {1930, 1, 1}, "B963"},
         {"Caserta", "CE", {1930, 1, 1}, "B963"},
+        // A former name or province only in its own years: Girgenti until 26 July 1927, Littoria
+        // (in the province of Roma, then of Littoria) until 23 April 1945, Montagna until 13 April
+        // 2023; the Canavese in the province of Aosta and Caserta in that of Napoli 1927-45.
+        {"Girgenti", "AG", {1920, 1, 1}, "A089"},
+        {"Girgenti", "AG", {1927, 7, 26}, "A089"},
+        {"Girgenti", "AG", {1927, 7, 27}, nullptr},
+        {"Girgenti", "AG", {1980, 1, 1}, nullptr},
+        {"Agrigento", "AG", {1920, 1, 1}, "A089"},
+        {"Littoria", "RM", {1933, 1, 1}, "E472"},
+        {"Littoria", "LT", {1940, 1, 1}, "E472"},
+        {"Littoria", "LT", {1945, 4, 24}, nullptr},
+        {"Montagna", "BZ", {1980, 1, 1}, "F392"},
+        {"Montagna", "BZ", {2024, 1, 1}, nullptr},
+        {"Montagna sulla strada del vino", "BZ", {2024, 1, 1}, "F392"},
+        {"Samone", "AO", {1935, 1, 1}, "H753"},
+        {"Samone", "AO", {1980, 1, 1}, nullptr},
+        {"Samone", "TO", {1935, 1, 1}, "H753"},
+        {"Ivrea", "AO", {1926, 12, 31}, nullptr},
+        {"Caserta", "NA", {1950, 1, 1}, nullptr},
+        // Campospinoso was part of Campospinoso Albaredo (B568) from 1928 to 1948.
+        {"Campospinoso Albaredo", "PV", {1935, 1, 1}, "B568"},
+        {"Campospinoso Albaredo", "PV", {1948, 1, 19}, "B568"},
+        {"Campospinoso Albaredo", "PV", {1948, 1, 20}, "B567"},
+        {"Campospinoso", "PV", {1920, 1, 1}, "B567"},
         {"Castelnuovo", "XX", {1981, 4, 12}, nullptr},
         {"Milano", "RM", {1981, 4, 12}, nullptr},
         // Never a foreign state for a province, nor a municipality for "EE".
@@ -100,6 +124,19 @@ TEST(KnownPlaces, ANameOfSeveralPlacesIsNeverTakenSilently) {
     ASSERT_EQ(valverde.candidates.size(), 1u);
     EXPECT_EQ(valverde.candidates[0]->code, "L658");
     EXPECT_EQ(KnownPlaces().FindPlace("Atlantide", "", {1981, 4, 12}).outcome, LookupOutcome::NotFound);
+}
+
+TEST(KnownPlaces, AFormerNameOrProvinceOutOfItsYearsNamesThem) {
+    const PlaceLookup girgenti = KnownPlaces().FindPlace("Girgenti", "AG", {1980, 1, 1});
+    EXPECT_EQ(girgenti.outcome, LookupOutcome::OtherTime);
+    ASSERT_EQ(girgenti.candidates.size(), 1u);
+    EXPECT_EQ(girgenti.candidates[0]->code, "A089");
+    EXPECT_EQ(girgenti.candidates[0]->validTo, (CalendarDate{1927, 7, 26}));
+    const PlaceLookup samone = KnownPlaces().FindPlace("Samone", "AO", {1980, 1, 1});
+    EXPECT_EQ(samone.outcome, LookupOutcome::OtherTime);
+    ASSERT_EQ(samone.candidates.size(), 1u);
+    EXPECT_EQ(samone.candidates[0]->validFrom, (CalendarDate{1927, 1, 12}));
+    EXPECT_EQ(samone.candidates[0]->validTo, (CalendarDate{1945, 10, 4}));
 }
 
 // The pairs of codes of one name and province whose periods no source tells apart, kept both by

@@ -1,6 +1,7 @@
 // The card's fiscal code: computed from the particulars by its own command, and compared with
 // them after the check window finds a code VALIDO.
 #include <QPushButton>
+#include <optional>
 
 #include "card_fixture.h"
 #include "checks/check_window_driving.h"
@@ -123,36 +124,43 @@ TEST_F(CardFiscalCodeTest, TakesTheLettersAsTheCardStoresThem) {
 }
 
 TEST_F(CardFiscalCodeTest, LetsTheDoctorChooseWhereASurnameOfSeveralWordsEnds) {
-    const QString ways = QStringLiteral(
-        "Cognome e nome della scheda si possono dividere in più modi, con codici diversi:\n"
-        "cognome \"De\", nome \"Luca Anna\": DEXLNN80A41H501U\n"
-        "cognome \"De Luca\", nome \"Anna\": DLCNNA80A41H501W");
-    TypeParticulars("De Luca Anna", "01/01/1980", "F", "Roma", "RM");
-    host.answers = {QMessageBox::No, QMessageBox::Yes};
+    const QString question = QStringLiteral(
+        "Cognome e nome della scheda si possono dividere in più modi, con codici diversi. Scegliere quello giusto:");
+    const QStringList ways = {
+        QStringLiteral("cognome \"De\", nome \"Luca Anna\": DEXLNN80A41H501U"),
+        QStringLiteral("cognome \"De Luca\", nome \"Anna\": DLCNNA80A41H501W"),
+    };
+    struct Case {
+        const char* how;
+        QString present;                  // the code on the card before the command
+        std::optional<int> chosen;        // the doctor's choice, none for Annulla
+        int highlighted;                  // the way offered first
+        QString code;                     // the field after the command
+    };
+    const Case cases[] = {
+        {"the second way", "", 1, 0, "DLCNNA80A41H501W"},
+        {"the first way", "", 0, 0, "DEXLNN80A41H501U"},
+        {"Annulla", "", std::nullopt, 0, ""},
+        // The way the card's present code reads the name is highlighted; the date differs, so the
+        // code is replaced only after the usual question, answered Yes.
+        {"the way of the present code", "DLCNNA80A42H501B", 1, 1, "DLCNNA80A41H501W"},
+        {"Annulla, with a code on the card", "DLCNNA80A42H501B", std::nullopt, 1, "DLCNNA80A42H501B"},
+    };
+    for (const Case& c : cases) {
+        host.choices.clear();
+        TypeParticulars("De Luca Anna", "01/01/1980", "F", "Roma", "RM");
+        Type("txtCodFisc", c.present);
+        host.chosenOptions = {c.chosen};
+        Click("btnCalcolaCodFisc");
+        EXPECT_EQ(Code(), c.code) << c.how;
+        EXPECT_EQ(host.choices, (std::vector<test::RecordedChoice>{{question, ways, c.highlighted}})) << c.how;
+    }
+    // One obvious split computes at once, with no list.
+    host.choices.clear();
+    TypeParticulars("Rossi Mario", "01/01/1980", "M", "Roma", "RM");
     Click("btnCalcolaCodFisc");
-    EXPECT_EQ(Code(), "DLCNNA80A41H501W");
-    EXPECT_EQ(host.messages,
-              (std::vector<RecordedMessage>{
-                  {MessageKind::Question, ways + "\n\nIl cognome è \"De\" e il nome \"Luca Anna\"?"},
-                  {MessageKind::Question, ways + "\n\nIl cognome è \"De Luca\" e il nome \"Anna\"?"},
-              }));
-    // The way the card's present code reads the name is offered first.
-    host.messages.clear();
-    TypeParticulars("De Luca Anna", "02/01/1980", "F", "Roma", "RM");
-    Type("txtCodFisc", "DLCNNA80A41H501W");
-    host.answers = {QMessageBox::Yes, QMessageBox::Yes};
-    Click("btnCalcolaCodFisc");
-    EXPECT_EQ(Code(), "DLCNNA80A42H501B");
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_TRUE(host.messages[0].text.endsWith(QStringLiteral("Il cognome è \"De Luca\" e il nome \"Anna\"?")));
-
-    // Refusing every way leaves the field as it was.
-    host.messages.clear();
-    TypeParticulars("De Luca Anna", "01/01/1980", "F", "Roma", "RM");
-    host.answers = {QMessageBox::No, QMessageBox::No};
-    Click("btnCalcolaCodFisc");
-    EXPECT_EQ(Code(), "");
-    EXPECT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(Code(), "RSSMRA80A01H501U");
+    EXPECT_TRUE(host.choices.empty());
 }
 
 TEST_F(CardFiscalCodeTest, TheCommandSitsBesideTheCheckButtonWithItsHint) {

@@ -21,6 +21,10 @@ class DelegatingHost : public Host {
     SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override {
         return script_.AskSaveChanges(parent, text);
     }
+    std::optional<int> ChooseFromList(QWidget* parent, const QString& text, const QStringList& options,
+                                      int selected) override {
+        return script_.ChooseFromList(parent, text, options, selected);
+    }
     void Open(const QString& sCommand) override { script_.Open(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override {
         return script_.ChooseFileToOpen(parent, title, filter);

@@ -29,6 +29,15 @@ SaveAnswer ScriptedHost::AskSaveChanges(QWidget*, const QString& text) {
     return SaveAnswerOf(answer);
 }
 
+std::optional<int> ScriptedHost::ChooseFromList(QWidget*, const QString& text, const QStringList& options,
+                                                int selected) {
+    choices.push_back({text, options, selected});
+    if (chosenOptions.empty()) return selected;
+    const std::optional<int> chosen = chosenOptions.front();
+    chosenOptions.pop_front();
+    return chosen;
+}
+
 QString ScriptedHost::ChooseFileToOpen(QWidget*, const QString& title, const QString&) {
     fileChooserTitles.push_back(title);
     if (chosenFiles.empty()) return {};

@@ -22,6 +22,14 @@ struct RecordedMessage {
     bool operator==(const RecordedMessage&) const = default;
 };
 
+// A list the person was asked to choose from.
+struct RecordedChoice {
+    QString text;
+    QStringList options;
+    int selected = 0;
+    bool operator==(const RecordedChoice&) const = default;
+};
+
 class ScriptedHost final : public Host {
 public:
     explicit ScriptedHost(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
@@ -33,6 +41,8 @@ public:
     bool AskYesNo(QWidget* parent, const QString& text, QuestionDefault byDefault = QuestionDefault::Yes) override;
     void ShowPlainMessage(QWidget*, const QString& text) override { Record(MessageKind::Plain, text); }
     SaveAnswer AskSaveChanges(QWidget* parent, const QString& text) override;
+    std::optional<int> ChooseFromList(QWidget* parent, const QString& text, const QStringList& options,
+                                      int selected) override;
     void Open(const QString& sCommand) override { opened.push_back(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
@@ -49,6 +59,8 @@ public:
     // Yes, the question about unsaved edits Cancel (its default);
     // a task window without a script is closed as soon as it shows.
     std::deque<QMessageBox::StandardButton> answers;
+    // The option taken from each list, none for Annulla; without a script, the highlighted one.
+    std::deque<std::optional<int>> chosenOptions;
     std::deque<QString> chosenFiles;
     std::deque<QString> chosenFolders;
     std::deque<bool> printAnswers;
@@ -60,6 +72,7 @@ public:
 
     // What happened.
     std::vector<RecordedMessage> messages;
+    std::vector<RecordedChoice> choices;
     std::vector<QString> opened;
     std::vector<QString> fileChooserTitles;
     std::vector<QString> folderChooserStarts;

@@ -76,6 +76,13 @@ TEST(ArchiveToolCheckCodes, ChecksTheBirthplaceOnTheBirthDateAndReadsDatesAsTheP
         {Card("Rossi Mario", "01/06/1980", "M", "Milano", "RM", "RSSMRA80H01F205N"),
          "birthplace Milano (RM) on the card is not in that province on the birth date (by that name: Milano (MI) "
          "F205)"},
+        // A former name or province out of its years.
+        {Card("Rossi Mario", "01/03/1980", "M", "Girgenti", "AG", "RSSMRA80C01A089I"),
+         "birthplace Girgenti (AG) on the card did not bear that name on the birth date (Girgenti (AG) A089 until "
+         "26/07/1927)"},
+        {Card("Rossi Mario", "01/06/1980", "M", "Samone", "AO", "RSSMRA80H01H753A"),
+         "birthplace Samone (AO) on the card did not bear that name on the birth date (Samone (AO) H753 from "
+         "12/01/1927 to 04/10/1945)"},
         {Card("Rossi Mario", "02-02-1980", "M", "Roma", "RM", "RSSMRA80A01H501U"),
          "birth date 02-02-1980 on the card is not a date dd/mm/yyyy, so the code's cannot be compared"},
         {Card("Rossi Mario", "02.02.1980", "M", "Roma", "RM", "RSSMRA80A01H501U"),
@@ -93,6 +100,7 @@ TEST(ArchiveToolCheckCodes, ChecksTheBirthplaceOnTheBirthDateAndReadsDatesAsTheP
         {Card("Rossi Mario", "01/03/1920", "M", "Girgenti", "AG", "RSSMRA20C01A089U"), ""},
         {Card("Rossi Mario", "01/03/1940", "M", "Littoria", "LT", "RSSMRA40C01E472T"), ""},
         {Card("Rossi Mario", "01/03/1980", "M", "Montagna", "BZ", "RSSMRA80C01F392E"), ""},
+        {Card("Rossi Mario", "01/06/1935", "M", "Samone", "AO", "RSSMRA35H01H753T"), ""},
         {Card("Rossi Mario", "01/03/1960", "M", "Isernia", "CB", "RSSMRA60C01E335B"), ""},
         {Card("Rossi Mario", "22/01/2024", "M", "Sovizzo", "VI", "RSSMRA24A22M436K"), ""},
         {Card("Wong Mei", "02/05/1970", "F", "Hong Kong", "EE", "WNGMEI70E42Z221Q"), ""},

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "support/temp_folder.h"
 #include "support/widget_driving.h"
@@ -138,6 +142,59 @@ TEST(DesktopHost, TheQuestionAboutUnsavedEditsStaysUnlessAnsweredYesOrNo) {
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << c.how;
         EXPECT_EQ(seen.text, text) << c.how;
         EXPECT_EQ(answer, c.expected) << c.how;
+    }
+}
+
+TEST(DesktopHost, AChoiceFromAListTakesTheHighlightedOptionOrNone) {
+    DesktopHost host("/tmp");
+    const QString question = QStringLiteral("Scegliere il modo giusto:");
+    const QStringList options = {QStringLiteral("uno"), QStringLiteral("due"), QStringLiteral("tre")};
+    const auto list = [](QDialog& dialog) -> QListWidget& { return test::Find<QListWidget>(dialog, "lstScelte"); };
+    const auto click = [](const char* button) {
+        return [button](QDialog& dialog) { test::Find<QPushButton>(dialog, button).click(); };
+    };
+    struct Case {
+        const char* how;
+        std::function<void(QDialog&)> answer;
+        std::optional<int> chosen;
+    };
+    const Case cases[] = {
+        {"OK", click("btnOK"), 1},
+        {"Enter", [&](QDialog& dialog) { QTest::keyClick(&list(dialog), Qt::Key_Return); }, 1},
+        {"another option, then OK",
+         [&](QDialog& dialog) {
+             QTest::keyClick(&list(dialog), Qt::Key_Down);
+             test::Find<QPushButton>(dialog, "btnOK").click();
+         },
+         2},
+        {"double click",
+         [&](QDialog& dialog) {
+             QListWidget& options = list(dialog);
+             const QPoint first = options.visualItemRect(options.item(0)).center();
+             QTest::mouseClick(options.viewport(), Qt::LeftButton, {}, first);
+             QTest::mouseDClick(options.viewport(), Qt::LeftButton, {}, first);
+         },
+         0},
+        {"Annulla", click("btnAnnulla"), std::nullopt},
+        {"Escape", [&](QDialog& dialog) { QTest::keyClick(&list(dialog), Qt::Key_Escape); }, std::nullopt},
+        {"close box", [](QDialog& dialog) { dialog.close(); }, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr) << c.how;
+            EXPECT_EQ(dialog->windowTitle(), "Brevano");
+            EXPECT_EQ(dialog->findChild<QLabel*>()->text(), question);
+            QListWidget& shown = list(*dialog);
+            ASSERT_EQ(shown.count(), 3);
+            EXPECT_EQ(shown.item(2)->text(), "tre");
+            EXPECT_EQ(shown.currentRow(), 1);
+            EXPECT_EQ(test::Find<QPushButton>(*dialog, "btnOK").text(), "OK");
+            EXPECT_EQ(test::Find<QPushButton>(*dialog, "btnAnnulla").text(), "Annulla");
+            c.answer(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        EXPECT_EQ(host.ChooseFromList(nullptr, question, options, 1), c.chosen) << c.how;
     }
 }
 

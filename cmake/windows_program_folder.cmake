@@ -11,7 +11,18 @@ file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTransl
 install(FILES ${CMAKE_BINARY_DIR}/qt.conf DESTINATION .)
 
 # The DLLs the programs and plugins load, found among the SDK's and the runtime's; the rest are
-# Windows' own.
+# Windows' own. CMake asks for them by their lower-case names (Windows ignores case), so they are
+# looked up in a folder of lower-case links to them, and the files themselves are installed.
+set(dll_names ${CMAKE_BINARY_DIR}/runtime-dll-names)
+file(MAKE_DIRECTORY ${dll_names})
+foreach(folder IN LISTS BREVANO_RUNTIME_FOLDERS)
+  file(GLOB dlls ${folder}/*.dll)
+  foreach(dll IN LISTS dlls)
+    get_filename_component(name ${dll} NAME)
+    string(TOLOWER ${name} name)
+    file(CREATE_LINK ${dll} ${dll_names}/${name} SYMBOLIC)
+  endforeach()
+endforeach()
 install(CODE "
   set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
   set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
@@ -21,10 +32,13 @@ install(CODE "
                 \"\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:brevano-archive>\"
     MODULES \"\${CMAKE_INSTALL_PREFIX}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>\"
             \"\${CMAKE_INSTALL_PREFIX}/styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>\"
-    DIRECTORIES ${BREVANO_RUNTIME_FOLDERS}
+    DIRECTORIES ${dll_names}
     RESOLVED_DEPENDENCIES_VAR shipped
     UNRESOLVED_DEPENDENCIES_VAR windows_own)
-  file(INSTALL \${shipped} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+  foreach(dll IN LISTS shipped)
+    get_filename_component(dll \${dll} REALPATH)
+    file(INSTALL \${dll} DESTINATION \"\${CMAKE_INSTALL_PREFIX}\")
+  endforeach()
 ")
 
 # `brevano_setup` lays the program folder in <build>/Brevano and makes from it the setup program
@@ -33,7 +47,7 @@ set(BREVANO_WINDOWS_FOLDER ${CMAKE_BINARY_DIR}/Brevano)
 set(BREVANO_WINDOWS_SETUP ${CMAKE_BINARY_DIR}/Brevano-Setup-${PROJECT_VERSION}.exe)
 add_custom_target(brevano_setup
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${BREVANO_WINDOWS_FOLDER}
-  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${BREVANO_WINDOWS_FOLDER}
+  COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${BREVANO_WINDOWS_FOLDER} --strip
   COMMAND ${CMAKE_COMMAND} -DFOLDER=${BREVANO_WINDOWS_FOLDER} -DVERSION=${PROJECT_VERSION}
           -DICON=${BREVANO_PROGRAM_ICON} -DPUBLISHER=${BREVANO_MAKER_NOTICE}
           -DOUTPUT_FOLDER=${CMAKE_BINARY_DIR} -P ${PROJECT_SOURCE_DIR}/packaging/windows/make_setup.cmake

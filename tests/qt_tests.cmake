@@ -1,15 +1,17 @@
 # Tests of the windows: real widgets on the offscreen platform, answered by a scripted host.
+# The Windows build takes the program as a whole, the laid folder driven under wine (e2e); the
+# windows' own tests run on Linux, their fixtures being POSIX ones (pipes, fork, host tools).
+if(WIN32)
+  add_subdirectory(e2e)
+  return()
+endif()
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 add_library(brevano_qt_test_support STATIC
   support/scripted_host.cpp
   support/qt_test_main.cpp
-  support/temp_folder.cpp)
-if(WIN32)
-  target_sources(brevano_qt_test_support PRIVATE support/child_process_windows.cpp)
-else()
-  target_sources(brevano_qt_test_support PRIVATE support/child_process_posix.cpp)
-endif()
+  support/temp_folder.cpp
+  support/child_process_posix.cpp)
 target_include_directories(brevano_qt_test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 target_link_libraries(brevano_qt_test_support PUBLIC brevano_ui Qt6::Test GTest::gtest brevano_common)
 set_target_properties(brevano_qt_test_support PROPERTIES AUTOMOC ON)

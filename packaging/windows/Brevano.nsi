@@ -38,6 +38,7 @@ VIAddVersionKey /LANG=${LANG_ITALIAN} "ProductName" "Brevano"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "FileDescription" "Installazione di Brevano"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_ITALIAN} "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=${LANG_ITALIAN} "LegalCopyright" "${PUBLISHER}"
 
 Section "Brevano"
   SetOutPath "$INSTDIR"

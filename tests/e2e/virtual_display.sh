@@ -2,7 +2,9 @@
 # The caller defines fail and removes the display with stop_virtual_display.
 
 xvfb_pid=""
-# Starts Xvfb on a free display number and points DISPLAY at it.
+window_manager_pid=""
+# Starts Xvfb on a free display number and points DISPLAY at it; with BREVANO_WINDOW_MANAGER
+# set, also a window manager, which wine needs to maximise a window as Windows does.
 start_virtual_display() {
   local number_file
   number_file=$(mktemp)
@@ -15,8 +17,16 @@ start_virtual_display() {
   [[ -n "$number" ]] || fail "the virtual display did not start"
   export DISPLAY=":$number"
   unset QT_QPA_PLATFORM
+  if [[ -n "${BREVANO_WINDOW_MANAGER:-}" ]]; then
+    openbox --sm-disable >/dev/null 2>&1 &
+    window_manager_pid=$!
+    sleep 1
+  fi
 }
-stop_virtual_display() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+stop_virtual_display() {
+  [[ -n "$window_manager_pid" ]] && kill "$window_manager_pid" 2>/dev/null
+  [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+}
 
 # The id of the visible window whose caption is exactly $1, waiting up to $2 tenths of a second
 # (10 s when not given) for it to appear.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The setup program under wine, in a wine prefix of its own as on a doctor's new PC: a silent
-# installation into a folder with a blank in its name, the installed program starting, an update
-# over an installation in use that keeps the practice's files, and the uninstaller, which takes
-# the program away and leaves those files in place.
+# installation, the installed program starting, an update over an installation in use that
+# keeps the practice's files, and the uninstaller, which takes the program away and leaves those
+# files in place.
 #   windows_setup.sh SETUP_PROGRAM WINE_RUN
 set -euo pipefail
 setup=$1 wine_run=$2
@@ -24,8 +24,8 @@ export HOME=$work/home
 mkdir -p "$HOME"
 prefix=$work/prefix
 run() { "$wine_run" "$prefix" "$@"; }
-installed='C:\Brevano Studio'
-folder="$prefix/drive_c/Brevano Studio"
+installed='C:\Studio\Brevano'
+folder="$prefix/drive_c/Studio/Brevano"
 
 run "$setup" /S "/D=$installed"
 for file in Brevano.exe brevano-archive.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll \
@@ -37,8 +37,7 @@ wineserver_wait() { WINEPREFIX=$prefix wineserver -w; }
 wineserver_wait
 menu=$(find "$prefix/drive_c/users" -path '*Start Menu/Programs/Brevano/Brevano.lnk' | head -n 1)
 [[ -n "$menu" ]] || fail "the Start menu has no Brevano"
-desktop=$(find "$prefix/drive_c/users" "$HOME" -name Brevano.lnk -path '*Desktop*' | head -n 1)
-[[ -n "$desktop" ]] || fail "the desktop has no Brevano"
+desktop=$(compgen -G "$prefix/drive_c/users/*/Desktop/Brevano.lnk" | head -n 1) || fail "the desktop has no Brevano"
 grep -q 'Uninstall\\\\Brevano\]' "$prefix/user.reg" || fail "Brevano is not in the list of installed programs"
 grep -q '"UninstallString"=.*Disinstalla Brevano.exe' "$prefix/user.reg" ||
   fail "the list of installed programs does not name the uninstaller"

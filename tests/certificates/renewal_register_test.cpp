@@ -90,9 +90,9 @@ TEST(RenewalRegister, ACertificateDatedAfterTodayIsListedApartAndTheRenewalDueSt
     EXPECT_EQ(Due(built), (std::vector<Listed>{{"Neri Paola", 5, -2}, {"Bianchi Nicolò", 1, 12}}));
     ASSERT_EQ(built.undated.size(), 3u);
     const std::pair<std::int32_t, const char*> undated[] = {
-        {2, "Data emissione: 28/12/2062  Medico: "},
-        {6, "Data emissione: 16/12/2026  Medico: "},
-        {7, "Data emissione: 31/02/2026  Medico: "},
+        {2, "Data emissione: 28/12/2062  "},
+        {6, "Data emissione: 16/12/2026  "},
+        {7, "Data emissione: 31/02/2026  "},
     };
     for (std::size_t i = 0; i < built.undated.size(); ++i) {
         EXPECT_EQ(built.undated[i].number, undated[i].first);

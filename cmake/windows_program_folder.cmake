@@ -1,8 +1,17 @@
 # What a Windows program folder holds beside our programs: the Qt DLLs and the plugins the program
 # loads, the mingw runtime, Qt's Italian texts for its standard dialogs, and qt.conf telling Qt
 # that all of them lie in the folder itself. Nothing the program needs comes from outside it.
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# Each plugin with the folder Qt looks for it in.
+set(plugins platforms=Qt6::QWindowsIntegrationPlugin styles=Qt6::QWindowsVistaStylePlugin)
+set(installed_plugins)
+foreach(plugin IN LISTS plugins)
+  string(REPLACE "=" ";" plugin ${plugin})
+  list(GET plugin 0 folder)
+  list(GET plugin 1 target)
+  install(FILES $<TARGET_FILE:${target}> DESTINATION ${folder})
+  list(APPEND installed_plugins "\"\${CMAKE_INSTALL_PREFIX}/${folder}/$<TARGET_FILE_NAME:${target}>\"")
+endforeach()
+list(JOIN installed_plugins " " installed_plugins)
 
 find_file(BREVANO_QT_ITALIAN_TEXTS qtbase_it.qm PATHS /usr/share/qt6/translations
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
@@ -30,8 +39,7 @@ install(CODE "
   file(GET_RUNTIME_DEPENDENCIES
     EXECUTABLES \"\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:brevano>\"
                 \"\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:brevano-archive>\"
-    MODULES \"\${CMAKE_INSTALL_PREFIX}/platforms/$<TARGET_FILE_NAME:Qt6::QWindowsIntegrationPlugin>\"
-            \"\${CMAKE_INSTALL_PREFIX}/styles/$<TARGET_FILE_NAME:Qt6::QWindowsVistaStylePlugin>\"
+    MODULES ${installed_plugins}
     DIRECTORIES ${dll_names}
     RESOLVED_DEPENDENCIES_VAR shipped
     UNRESOLVED_DEPENDENCIES_VAR windows_own)

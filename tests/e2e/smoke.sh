@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The real program in a fresh program folder on a virtual display, driven as a person would:
-# a wrong password, the right one, the launcher, a patient card saved into the archive, and the
-# exit.
+# a wrong password, the right one, the launcher, a patient card saved into the archive, written
+# as a PDF and exported in both spreadsheet formats, the patient search, the certificates, a
+# backup made and verified, and the exit. What the program wrote is read back by other programs:
+# the archive tool, pdftotext and LibreOffice.
 #   smoke.sh PASSWORD PROGRAM SOURCE...
 # Each SOURCE, a file or a folder's contents, is copied into the program folder; PROGRAM is the
 # program's name there. BREVANO_RUNNER, when set, is the command the program runs under (wine
-# for the Windows program); BREVANO_DUMP is the archive tool that reads the saved card back.
+# for the Windows program); BREVANO_ARCHIVE_TOOL is the archive tool that reads the saved card
+# and the backup back.
 set -euo pipefail
 password=$1 program=$2
 shift 2
@@ -24,6 +27,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for source in "$@"; do
   if [[ -d "$source" ]]; then cp -r "$source/." "$folder/"; else cp "$source" "$folder/"; fi
 done
+# The backups go to the program folder's own Backup folder, chosen already: the first choice
+# would open the system's folder chooser.
+printf '[Copia di sicurezza]\r\nCartella=Backup\r\n' >"$folder/Talmiro.ini"
 start_virtual_display
 
 read -ra runner <<<"${BREVANO_RUNNER:-}"
@@ -31,17 +37,29 @@ read -ra runner <<<"${BREVANO_RUNNER:-}"
 program_pid=$!
 
 type_into() { xdotool windowfocus --sync "$1"; xdotool type --delay 30 "$2"; xdotool key Return; }
+# Waits for window $1 (an id) to close; $2 says which window, for the failure.
+wait_closed() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  fail "$2 did not close"
+}
+# Answers the program's message, brought by $1, with key $2 (Return: its default button).
+answer_message() {
+  local message
+  message=$(visible_window "Brevano") || fail "$1 brought no message"
+  xdotool windowfocus --sync "$message"
+  xdotool key "$2"
+  wait_closed "$message" "the message after $1"
+}
 
 password_window=$(visible_window " Brevano - Autenticazione" 600) || fail "the password window did not appear"
 screenshot password
 not_visible " Brevano" || fail "the launcher is visible before the password"
 
 type_into "$password_window" "sbagliata"
-message=$(visible_window "Brevano") || fail "a wrong password brought no message"
-xdotool windowfocus --sync "$message"
-xdotool key Return
-for _ in $(seq 50); do not_visible "Brevano" && break; sleep 0.1; done
-not_visible "Brevano" || fail "the message did not close"
+answer_message "a wrong password" Return
 
 type_into "$password_window" "$password"
 launcher=$(visible_window " Brevano") || fail "the right password did not bring the launcher"
@@ -66,27 +84,59 @@ type_in_field "$card" 200 53 "Rossi Mario"
 type_in_field "$card" 300 101 "333 1234567"
 type_in_field "$card" 200 325 "rssmra80a01h501u"
 click_in_container "$card" 888 124
-message=$(visible_window "Brevano") || fail "saving the card brought no message"
-xdotool windowfocus --sync "$message"
-xdotool key Return
+answer_message "saving the card" Return
 [[ $(stat -c %s "$folder/Pazienti.pro" 2>/dev/null) == 4436 ]] || fail "the archive does not hold one card"
 grep -q "Rossi Mario" "$folder/Pazienti.pro" || fail "the saved card does not hold the name typed"
 grep -q "RSSMRA80A01H501U" "$folder/Pazienti.pro" || fail "the fiscal code was not saved in upper case"
 # The archive tool reads the card back field by field: the file is the format every station shares.
-read -ra dump <<<"$BREVANO_DUMP"
-card_fields=$("${dump[@]}" dump "$folder/Pazienti.pro") || fail "the archive tool cannot read the archive"
+read -ra archive_tool <<<"$BREVANO_ARCHIVE_TOOL"
+card_fields=$("${archive_tool[@]}" dump "$folder/Pazienti.pro") || fail "the archive tool cannot read the archive"
 for field in '"Paziente":"Rossi Mario"' '"CodFisc":"RSSMRA80A01H501U"'; do
   [[ "$card_fields" == *"$field"* ]] || fail "the archive tool does not read $field in: $card_fields"
 done
 screenshot card
 
+# The card as a PDF, not opened afterwards (Esc answers the question), read back as text.
+click_in_container "$card" 888 319
+answer_message "the PDF" Escape
+pdf_text=$(pdftotext -layout "$folder/Paziente.pdf" -) || fail "Paziente.pdf is not a PDF pdftotext reads"
+for text in "Rossi Mario" "RSSMRA80A01H501U"; do
+  [[ "$pdf_text" == *"$text"* ]] || fail "Paziente.pdf does not show $text: $pdf_text"
+done
+
+# The archive exported in both formats from the export window, whose 837 x 533 container sits
+# at 12, 13; each export is confirmed, and the file is not opened afterwards.
+click_in_container "$card" 888 397
+exports=$(visible_window " Esporta archivio pazienti in Excel") || fail "the export window did not open"
+screenshot export "$exports"
+for x in 625 688; do
+  click_in_window "$exports" "$x" 53
+  answer_message "an export" Return
+  answer_message "an export's end" Escape
+done
+click_in_window "$exports" 811 53
+wait_closed "$exports" "the export window"
+# LibreOffice reads both files, each under a name of its own, into UTF-8 CSV.
+converted=$folder/converted
+mkdir -p "$converted"
+cp "$folder/Pazienti.xls" "$converted/xls.xls" || fail "the export wrote no Pazienti.xls"
+cp "$folder/Pazienti.xlsx" "$converted/xlsx.xlsx" || fail "the export wrote no Pazienti.xlsx"
+soffice "-env:UserInstallation=file://$converted/profile" --headless \
+  --convert-to "csv:Text - txt - csv (StarCalc):44,34,76,1" --outdir "$converted" \
+  "$converted/xls.xls" "$converted/xlsx.xlsx" >/dev/null 2>&1 || fail "LibreOffice cannot convert the exports"
+for format in xls xlsx; do
+  for text in "Rossi Mario" "RSSMRA80A01H501U"; do
+    grep -q "$text" "$converted/$format.csv" || fail "LibreOffice does not read $text in Pazienti.$format"
+  done
+done
+
 # The patient search from the card lists the archive's cards.
 click_in_container "$card" 888 241
 search=$(visible_window " Trova pazienti in archivio") || fail "the patient search did not open"
-screenshot search
+screenshot search "$search"
 click_in_window "$search" 757 511
 sleep 1
-screenshot search-results
+screenshot search-results "$search"
 click_in_window "$search" 104 511
 for _ in $(seq 50); do not_visible " Trova pazienti in archivio" && break; sleep 0.1; done
 not_visible " Trova pazienti in archivio" || fail "the patient search did not close"
@@ -103,6 +153,26 @@ click_in_container "$certificates" 961 31
 for _ in $(seq 50); do not_visible " Brevano - Emissione Certificati" && break; sleep 0.1; done
 not_visible " Brevano - Emissione Certificati" || fail "the certificate window did not close"
 launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
+
+# A backup from the launcher, verified in the program, then by the archive tool, which restores
+# the archive from it.
+click_in_container "$launcher" 848 671
+backup=$(visible_window " Copia di sicurezza") || fail "the backup window did not open"
+click_in_window "$backup" 96 133
+for _ in $(seq 300); do [[ -e "$folder/Backup/brevano-verifiche.json" ]] && break; sleep 0.1; done
+copies=("$folder"/Backup/Brevano_*.zip)
+[[ -e "${copies[0]}" && ${#copies[@]} == 1 ]] || fail "the backup wrote no copy: $(ls "$folder/Backup")"
+not_visible "Brevano" || fail "the backup brought a message"
+screenshot backup "$backup"
+click_in_window "$backup" 116 292
+click_in_window "$backup" 86 485
+answer_message "the verification" Return
+"${archive_tool[@]}" verify "${copies[0]}" >/dev/null || fail "the archive tool does not verify the copy"
+mkdir "$folder/restored"
+"${archive_tool[@]}" restore "${copies[0]}" "$folder/restored" >/dev/null || fail "the archive tool cannot restore the copy"
+cmp -s "$folder/Pazienti.pro" "$folder/restored/Pazienti.pro" || fail "the copy does not hold the archive as saved"
+click_in_window "$backup" 554 485
+wait_closed "$backup" "the backup window"
 
 # The exit picture sits at 960, 662 (17 x 18) in the 995 x 692 container centred in the window.
 eval "$(xdotool getwindowgeometry --shell "$launcher")"

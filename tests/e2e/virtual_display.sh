@@ -40,10 +40,15 @@ visible_window() {
 }
 not_visible() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
-# A picture of the whole display in $BREVANO_SCREENSHOTS/$1.png, when that folder is given, for
-# the person who changes the windows to look at.
+# A picture in $BREVANO_SCREENSHOTS/$1.png, when that folder is given, for the person who changes
+# the windows to look at: of window $2 alone when given, else of the whole display. Under wine a
+# dialog over its owner shows black in a picture of the display, though painted: it is taken
+# alone. A window just shown may not have painted yet: the picture waits a second.
 screenshot() {
   [[ -n "${BREVANO_SCREENSHOTS:-}" ]] || return 0
   mkdir -p "$BREVANO_SCREENSHOTS"
-  xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$BREVANO_SCREENSHOTS/$1.png"
+  sleep 1
+  local source=(-root)
+  [[ -n "${2:-}" ]] && source=(-id "$2")
+  xwd "${source[@]}" -silent | xwdtopnm 2>/dev/null | pnmtopng >"$BREVANO_SCREENSHOTS/$1.png"
 }

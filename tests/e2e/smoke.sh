@@ -14,12 +14,17 @@ password=$1 program=$2
 shift 2
 
 source "$(dirname "$0")/virtual_display.sh"
-folder=$(mktemp -d)
+# Blanks and letters beyond ASCII in the folder's name, as in a doctor's own folders (Ș is not in
+# Windows' Western code page): every file the program writes must get there, also through the
+# libraries that take narrow file names.
+work=$(mktemp -d)
+folder="$work/Studio Dr. Nicolò Ștefan"
+mkdir "$folder"
 program_pid=""
 cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
   stop_virtual_display
-  rm -rf "$folder"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -117,7 +122,7 @@ done
 click_in_window "$exports" 811 53
 wait_closed "$exports" "the export window"
 # LibreOffice reads both files, each under a name of its own, into UTF-8 CSV.
-converted=$folder/converted
+converted=$work/converted
 mkdir -p "$converted"
 cp "$folder/Pazienti.xls" "$converted/xls.xls" || fail "the export wrote no Pazienti.xls"
 cp "$folder/Pazienti.xlsx" "$converted/xlsx.xlsx" || fail "the export wrote no Pazienti.xlsx"

@@ -10,6 +10,7 @@
 #include "backup_fixture.h"
 #include "core/practice_settings.h"
 #include "core/utf8_path.h"
+#include "support/file_age.h"
 #include "support/temp_folder.h"
 
 namespace brevano {
@@ -22,9 +23,7 @@ const RestorePlan kPlan{"Ripristino_2026-12-15_09-30-05.tmp-7-0-0",
                         {"Pazienti.pro", "Paziente_7", "Documenti_Allegati"},
                         {"Pazienti.pro", PathFromUtf8("Paziente_1"), "Documenti_Allegati"}};
 
-void MakeOld(const fs::path& file) {
-    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(2));
-}
+void MakeOld(const fs::path& path) { test::MakeWrittenHoursAgo(path, 2); }
 
 TEST(RestoreJournal, APlanReadsBackAndOnlyAWholePlanReads) {
     const std::string text = SerializeRestorePlan(kPlan);

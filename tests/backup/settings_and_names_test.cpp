@@ -52,6 +52,13 @@ TEST(BackupNames, RestoreAcceptsOnlyPathsInsideTheProgramsDataOfTheRightKind) {
     for (const auto& c : kCases) EXPECT_EQ(IsRestorableEntryName(c.name), c.accepted) << c.name;
 }
 
+// A USB key as each system names it: written and read back as it is, never as a program subfolder.
+#ifdef _WIN32
+constexpr char kUsbKey[] = "E:/Copie";
+#else
+constexpr char kUsbKey[] = "/media/chiavetta";
+#endif
+
 TEST(BackupSettings, DefaultsThenWhatWasWrittenKeepingTheRestOfTheFile) {
     test::TempFolder program;
     const BackupSettings defaults = ReadBackupSettings(program.path());
@@ -61,16 +68,16 @@ TEST(BackupSettings, DefaultsThenWhatWasWrittenKeepingTheRestOfTheFile) {
     EXPECT_EQ(BackupFolder(program.path(), defaults), program / "Backup");
 
     test::WriteBytes(program / "Talmiro.ini", "[Modulo Privacy]\r\nStudio Medico=Studio Rossi\r\n");
-    ASSERT_TRUE(WriteBackupSettings(program.path(), {"/media/chiavetta", 4, 3, std::nullopt}));
+    ASSERT_TRUE(WriteBackupSettings(program.path(), {kUsbKey, 4, 3, std::nullopt}));
     ASSERT_TRUE(RecordVerifiedBackup(program.path(), {2026, 12, 15, 9, 30, 0}));
     const BackupSettings read = ReadBackupSettings(program.path());
-    EXPECT_EQ(BackupFolder(program.path(), read), std::filesystem::path("/media/chiavetta"));
+    EXPECT_EQ(BackupFolder(program.path(), read), std::filesystem::path(kUsbKey));
     EXPECT_EQ(read.copiesToKeep, 4);
     EXPECT_EQ(read.reminderDays, 3);
     EXPECT_EQ(read.lastVerified, (BackupMoment{2026, 12, 15, 9, 30, 0}));
     EXPECT_EQ(test::ReadBytes(program / "Talmiro.ini"),
-              "[Modulo Privacy]\r\nStudio Medico=Studio Rossi\r\n[Copia di sicurezza]\r\nCartella=/media/chiavetta\r\n"
-              "Copie da conservare=4\r\nGiorni promemoria=3\r\nUltima copia verificata=2026-12-15 09:30:00\r\n");
+              "[Modulo Privacy]\r\nStudio Medico=Studio Rossi\r\n[Copia di sicurezza]\r\nCartella=" + std::string(kUsbKey) +
+                  "\r\nCopie da conservare=4\r\nGiorni promemoria=3\r\nUltima copia verificata=2026-12-15 09:30:00\r\n");
 }
 
 // A folder inside the program folder is kept relative, so it moves with the program folder.

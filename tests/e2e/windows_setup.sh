@@ -24,17 +24,27 @@ export HOME=$work/home
 mkdir -p "$HOME"
 prefix=$work/prefix
 run() { "$wine_run" "$prefix" "$@"; }
-installed='C:\Studio\Brevano'
-folder="$prefix/drive_c/Studio/Brevano"
+# A folder with a blank, as "Studio Medico" would be.
+installed='C:\Studio Medico\Brevano'
+folder="$prefix/drive_c/Studio Medico/Brevano"
+wineserver_wait() { WINEPREFIX=$prefix wineserver -w; }
 
-run "$setup" /S "/D=$installed"
+# NSIS reads /D= only as the end of its command line, unquoted even with blanks, as one types it
+# at a Windows prompt: so it is typed there. wine would quote it, blank and all, were it passed to
+# the setup program as an argument of its own.
+setup_windows=$(run winepath -w "$setup" | tr -d '\r')
+install() {
+  read -ra words <<<"/D=$installed"
+  run cmd /c "$setup_windows" /S "${words[@]}"
+  wineserver_wait
+}
+
+install
 for file in Brevano.exe brevano-archive.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll qt.conf translations/qtbase_it.qm libstdc++-6.dll Guida.pdf \
   unins000.dll "Disinstalla Brevano.exe"; do
   [[ -f "$folder/$file" ]] || fail "the installation lacks $file"
 done
-wineserver_wait() { WINEPREFIX=$prefix wineserver -w; }
-wineserver_wait
 menu=$(find "$prefix/drive_c/users" -path '*Start Menu/Programs/Brevano/Brevano.lnk' | head -n 1)
 [[ -n "$menu" ]] || fail "the Start menu has no Brevano"
 desktop=$(compgen -G "$prefix/drive_c/users/*/Desktop/Brevano.lnk" | head -n 1) || fail "the desktop has no Brevano"
@@ -61,7 +71,7 @@ printf 'copy' >"$folder/Backup/copia.zip"
 cp -r "$folder" "$work/practice"
 practice_files=(Pazienti.pro unins000.dll "Pazienti/Rossi Mario/referto.pdf" Backup/copia.zip)
 
-run "$setup" /S "/D=$installed"
+install
 for file in "${practice_files[@]}"; do
   cmp -s "$work/practice/$file" "$folder/$file" || fail "the update changed or removed $file"
 done

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a fresh program folder on a virtual display, driven as a person would:
-# a wrong password, the right one, the launcher, a patient card saved into the archive, written
-# as a PDF and exported in both spreadsheet formats, the patient search, the certificates, a
-# backup made and verified, and the exit. What the program wrote is read back by other programs:
+# a wrong password, the right one, the launcher, a patient card saved into the archive and
+# written as a PDF, both archives exported in both spreadsheet formats, the patient search, the
+# certificates, a backup made and verified, and the exit. What the program wrote is read back by other programs:
 # the archive tool, pdftotext and LibreOffice.
 #   smoke.sh PASSWORD PROGRAM SOURCE...
 # Each SOURCE, a file or a folder's contents, is copied into the program folder; PROGRAM is the
@@ -109,31 +109,40 @@ for text in "Rossi Mario" "RSSMRA80A01H501U"; do
   [[ "$pdf_text" == *"$text"* ]] || fail "Paziente.pdf does not show $text: $pdf_text"
 done
 
-# The archive exported in both formats from the export window, whose 837 x 533 container sits
-# at 12, 13; each export is confirmed, and the file is not opened afterwards.
-click_in_container "$card" 888 397
-exports=$(visible_window " Esporta archivio pazienti in Excel") || fail "the export window did not open"
-screenshot export "$exports"
-for x in 625 688; do
-  click_in_window "$exports" "$x" 53
-  answer_message "an export" Return
-  answer_message "an export's end" Escape
-done
-click_in_window "$exports" 811 53
-wait_closed "$exports" "the export window"
-# LibreOffice reads both files, each under a name of its own, into UTF-8 CSV.
-converted=$work/converted
-mkdir -p "$converted"
-cp "$folder/Pazienti.xls" "$converted/xls.xls" || fail "the export wrote no Pazienti.xls"
-cp "$folder/Pazienti.xlsx" "$converted/xlsx.xlsx" || fail "the export wrote no Pazienti.xlsx"
-soffice "-env:UserInstallation=file://$converted/profile" --headless \
-  --convert-to "csv:Text - txt - csv (StarCalc):44,34,76,1" --outdir "$converted" \
-  "$converted/xls.xls" "$converted/xlsx.xlsx" >/dev/null 2>&1 || fail "LibreOffice cannot convert the exports"
-for format in xls xlsx; do
-  for text in "Rossi Mario" "RSSMRA80A01H501U"; do
-    grep -q "$text" "$converted/$format.csv" || fail "LibreOffice does not read $text in Pazienti.$format"
+# The archive exported in both formats from the export window, just opened with caption $1,
+# whose 837 x 533 container sits at 12, 13: each export is confirmed, and the file is not opened
+# afterwards. LibreOffice then reads $2.xls and $2.xlsx, which must hold each further text.
+export_both_formats() {
+  local caption=$1 stem=$2
+  shift 2
+  local exports
+  exports=$(visible_window "$caption") || fail "the window$caption did not open"
+  screenshot "export-$stem" "$exports"
+  for x in 625 688; do
+    click_in_window "$exports" "$x" 53
+    answer_message "an export of $stem" Return
+    answer_message "the end of an export of $stem" Escape
   done
-done
+  click_in_window "$exports" 811 53
+  wait_closed "$exports" "the window$caption"
+  # Each file under a name of its own, converted into UTF-8 CSV.
+  local converted=$work/converted-$stem
+  mkdir -p "$converted"
+  for format in xls xlsx; do
+    cp "$folder/$stem.$format" "$converted/$format.$format" || fail "the export wrote no $stem.$format"
+  done
+  soffice "-env:UserInstallation=file://$converted/profile" --headless \
+    --convert-to "csv:Text - txt - csv (StarCalc):44,34,76,1" --outdir "$converted" \
+    "$converted/xls.xls" "$converted/xlsx.xlsx" >/dev/null 2>&1 || fail "LibreOffice cannot convert $stem's exports"
+  for format in xls xlsx; do
+    for text in "$@"; do
+      grep -q "$text" "$converted/$format.csv" || fail "LibreOffice does not read $text in $stem.$format"
+    done
+  done
+}
+
+click_in_container "$card" 888 397
+export_both_formats " Esporta archivio pazienti in Excel" Pazienti "Rossi Mario" "RSSMRA80A01H501U"
 
 # The patient search from the card lists the archive's cards.
 click_in_container "$card" 888 241
@@ -154,6 +163,9 @@ launcher=$(visible_window " Brevano") || fail "closing the card did not bring th
 click_in_container "$launcher" 745 558
 certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
 screenshot certificates
+# No certificate yet: the files hold the columns' titles.
+click_in_container "$certificates" 771 31
+export_both_formats " Esporta archivio certificati medici in Excel" Certificati "Medico certificatore" "Data emissione"
 click_in_container "$certificates" 961 31
 for _ in $(seq 50); do not_visible " Brevano - Emissione Certificati" && break; sleep 0.1; done
 not_visible " Brevano - Emissione Certificati" || fail "the certificate window did not close"

@@ -15,6 +15,7 @@
 #include "core/field.h"
 #include "core/one_line.h"
 #include "core/patient_archive.h"
+#include "core/text_codec.h"
 #include "patients/summary_line.h"
 
 namespace brevano {
@@ -271,9 +272,7 @@ std::string RenewalLine(const DueCertificate& due) {
     // A longer telephone stays whole: a digit cut off would call someone else.
     const std::size_t telephoneStart = line.size();
     AppendOneLine(due.telephone, line);
-    const std::string_view telephone = std::string_view(line).substr(telephoneStart);
-    const auto characters = static_cast<std::size_t>(
-        std::ranges::count_if(telephone, [](char c) { return !IsUtf8ContinuationByte(c); }));
+    const std::size_t characters = Utf8Characters(std::string_view(line).substr(telephoneStart));
     if (characters < kTelephoneWidth) line.append(kTelephoneWidth - characters, ' ');
     line += "  Emesso il ";
     AppendOneLine(due.issued, line);

@@ -53,6 +53,13 @@ inline std::string_view TrimBlanks(std::string_view text) {
 // Whether c continues a UTF-8 character rather than starting one.
 constexpr bool IsUtf8ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
+// How many characters utf8 holds, as a column of a list counts them.
+constexpr std::size_t Utf8Characters(std::string_view utf8) {
+    std::size_t characters = 0;
+    for (const char c : utf8) characters += IsUtf8ContinuationByte(c) ? 0 : 1;
+    return characters;
+}
+
 // The case folding the searches share: only the letters A to Z change case, every other byte
 // stands as it is. The same on UTF-8 and on Windows-1252, where those letters are single bytes.
 constexpr char LowerAZ(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }

@@ -45,11 +45,6 @@ SpareBlocks& Spare() {
     return *spare;
 }
 
-std::size_t Characters(std::string_view utf8) {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(utf8, [](char c) { return !IsUtf8ContinuationByte(c); }));
-}
-
 }  // namespace
 
 void LineList::GiveBack::operator()(char* block) const { Spare().Give(block); }
@@ -108,7 +103,7 @@ void LineList::Written(char* start, const char* end) {
 // A line of no more bytes than the longest has characters cannot be longer, so most lines are
 // not looked into.
 void LineList::Measure(std::string_view line) {
-    if (line.size() > longest_) longest_ = std::max(longest_, Characters(line));
+    if (line.size() > longest_) longest_ = std::max(longest_, Utf8Characters(line));
 }
 
 void LineList::Append(LineList&& later) {

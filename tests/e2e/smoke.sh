@@ -42,14 +42,6 @@ read -ra runner <<<"${BREVANO_RUNNER:-}"
 program_pid=$!
 
 type_into() { xdotool windowfocus --sync "$1"; xdotool type --delay 30 "$2"; xdotool key Return; }
-# Waits for window $1 (an id) to close; $2 says which window, for the failure.
-wait_closed() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  fail "$2 did not close"
-}
 # Answers the program's message, brought by $1, with key $2 (Return: its default button).
 answer_message() {
   local message
@@ -68,8 +60,7 @@ answer_message "a wrong password" Return
 
 type_into "$password_window" "$password"
 launcher=$(visible_window " Brevano") || fail "the right password did not bring the launcher"
-for _ in $(seq 50); do not_visible " Brevano - Autenticazione" && break; sleep 0.1; done
-not_visible " Brevano - Autenticazione" || fail "the password window is still visible"
+wait_closed "$password_window" "the password window"
 screenshot launcher
 
 # Clicks the point x, y of the 995 x 692 container centred in window $1.
@@ -152,12 +143,10 @@ click_in_window "$search" 757 511
 sleep 1
 screenshot search-results "$search"
 click_in_window "$search" 104 511
-for _ in $(seq 50); do not_visible " Trova pazienti in archivio" && break; sleep 0.1; done
-not_visible " Trova pazienti in archivio" || fail "the patient search did not close"
+wait_closed "$search" "the patient search"
 
 click_in_container "$card" 888 475
-for _ in $(seq 50); do not_visible " Brevano - Archivio Pazienti" && break; sleep 0.1; done
-not_visible " Brevano - Archivio Pazienti" || fail "the patient card did not close"
+wait_closed "$card" "the patient card"
 launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
 
 click_in_container "$launcher" 745 558
@@ -167,8 +156,7 @@ screenshot certificates
 click_in_container "$certificates" 771 31
 export_both_formats " Esporta archivio certificati medici in Excel" Certificati "Medico certificatore" "Data emissione"
 click_in_container "$certificates" 961 31
-for _ in $(seq 50); do not_visible " Brevano - Emissione Certificati" && break; sleep 0.1; done
-not_visible " Brevano - Emissione Certificati" || fail "the certificate window did not close"
+wait_closed "$certificates" "the certificate window"
 launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
 
 # A backup from the launcher, verified in the program, then by the archive tool, which restores

@@ -39,6 +39,14 @@ visible_window() {
   return 1
 }
 not_visible() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+# Waits for window $1 (an id) to close; $2 says which window, for the failure.
+wait_closed() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  fail "$2 did not close"
+}
 
 # A picture in $BREVANO_SCREENSHOTS/$1.png, when that folder is given, for the person who changes
 # the windows to look at: of window $2 alone when given, else of the whole display. Under wine a

@@ -1,6 +1,6 @@
 // A host for the benchmarks that answers at once, as no person could: questions alternately yes
 // and no (yes to exporting, no to opening the file), unsaved edits dropped, a list's highlighted
-// option taken, no file or folder chosen, and the print dialog confirmed with the printout going
+// option taken, no file or folder chosen, a printer installed, and the print dialog confirmed with the printout going
 // to a PDF file. Failures shown are counted.
 #pragma once
 
@@ -32,7 +32,9 @@ class AnsweringHost final : public Host {
     }
     void Open(const QString&) override {}
     QString ChooseFileToOpen(QWidget*, const QString&, const QString&) override { return {}; }
+    QString ChooseFileToSave(QWidget*, const QString&, const QString&, const QString&) override { return {}; }
     QString ChooseFolder(QWidget*, const QString&, const QString&) override { return {}; }
+    bool PrinterInstalled() override { return true; }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     int ShowModal(QDialog&) override { return 0; }
     QDateTime Now() const override { return {}; }

@@ -21,6 +21,8 @@ function(brevano_ui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} brevano_qt_test_support)
+  target_precompile_headers(${name} PRIVATE ${BREVANO_TEST_HEADERS} <QApplication> <QComboBox> <QDialog> <QLabel>
+                            <QLineEdit> <QPushButton> <QTest>)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_LOGGING_RULES=qt.qpa.*=false")
 endfunction()

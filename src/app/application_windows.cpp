@@ -25,6 +25,8 @@
 #include "patients/Ricontatta.h"
 #include "patients/TrovaClienti.h"
 
+#include <QDir>
+
 namespace brevano {
 namespace {
 
@@ -32,6 +34,12 @@ const QString kLocksDoNotHold = QStringLiteral(
     "Attenzione: nella cartella del programma il sistema non riesce a riservare gli archivi a una postazione "
     "alla volta.\r\n\r\nLa cartella non deve essere condivisa tra più postazioni: i salvataggi fatti insieme "
     "da postazioni diverse andrebbero persi.");
+
+const QString kFolderReadOnly = QStringLiteral(
+    "Attenzione: il programma non può scrivere nella sua cartella:\r\n%1\r\n\r\nGli archivi, le impostazioni e i "
+    "documenti non potrebbero essere salvati. Copiare la cartella del programma in una cartella in cui si possa "
+    "scrivere (per esempio C:\\Brevano) e avviarlo da lì, oppure chiedere l'accesso in scrittura a chi gestisce "
+    "il computer o la rete.\r\n\r\nIl programma verrà chiuso.");
 
 const QString kRestoreCompleted = QStringLiteral("Un ripristino interrotto è stato completato.");
 const QString kRestoreNotCompleted = QStringLiteral(
@@ -98,6 +106,13 @@ void ApplicationWindows::Wire() {
 }
 
 void ApplicationWindows::Start() {
+    // Found now, not at the first save: a card typed in would be refused there.
+    if (!FolderTakesNewFiles(host_.ProgramFolder())) {
+        host_.ShowError(nullptr, kFolderReadOnly.arg(QDir::toNativeSeparators(
+                                     QString::fromStdU16String(host_.ProgramFolder().u16string()))));
+        host_.Terminate();
+        return;
+    }
     // Every file the program produces lies in one of these two folders.
     for (const char* folder : {"", "Documenti_Allegati"}) RemoveStaleTemporaries(host_.ProgramFolder() / folder);
     // A restore that a crash stopped midway is completed before anything reads the data.

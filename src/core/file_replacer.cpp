@@ -144,6 +144,11 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder) {
     }
 }
 
+bool FolderTakesNewFiles(const std::filesystem::path& folder) {
+    FileReplacer probe(folder / u8"Brevano.prova");
+    return probe.Write("?") && probe.Flush();
+}
+
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes) {
     FileReplacer file(target);
     return file.Write(bytes) && file.Commit();

@@ -53,6 +53,10 @@ bool IsReplacerTemporaryName(const std::filesystem::path& name);
 // stopped midway (older than an hour, so a station still writing keeps its own).
 void RemoveStaleTemporaries(const std::filesystem::path& folder);
 
+// Whether new files can be written in folder: a temporary file is made there and removed again
+// (a write-protected folder, a read-only disk or share, a folder that is missing all say no).
+bool FolderTakesNewFiles(const std::filesystem::path& folder);
+
 // Writes bytes as the whole new contents of target.
 bool ReplaceFileContents(const std::filesystem::path& target, std::string_view bytes);
 

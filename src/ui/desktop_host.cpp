@@ -6,7 +6,9 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
 #include "core/lock_self_test.h"
 #include "ui/OpenURL.h"
@@ -89,6 +91,17 @@ QString DesktopHost::ChooseFolder(QWidget* parent, const QString& title, const Q
     return QFileDialog::getExistingDirectory(parent, title, start);
 }
 
+QString DesktopHost::ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& suggested) {
+    QFileDialog dialog(parent, title, suggested, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+bool DesktopHost::PrinterInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 bool DesktopHost::RunPrintDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     return dialog.exec() == QDialog::Accepted;
@@ -98,7 +111,9 @@ int DesktopHost::ShowModal(QDialog& window) { return window.exec(); }
 
 QDateTime DesktopHost::Now() const { return QDateTime::currentDateTime(); }
 
-void DesktopHost::Terminate() { QApplication::quit(); }
+// Queued, so that an end asked for before the event loop runs (a folder the program cannot
+// write in, found at start) still ends it.
+void DesktopHost::Terminate() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }
 
 bool DesktopHost::LocksHoldInProgramFolder() {
     // The program itself, started again with the hidden argument, takes the lock.

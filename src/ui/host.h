@@ -50,8 +50,15 @@ public:
 
     // The chosen file's path, or an empty text when the person cancels.
     virtual QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // The path chosen to save a file under, suggested first (filter names the kind of file), or
+    // an empty text when the person cancels.
+    virtual QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
+                                     const QString& suggested) = 0;
     // The chosen folder's path, starting at start, or an empty text when the person cancels.
     virtual QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) = 0;
+    // Whether the system has a printer to print on: Windows' own print dialog cannot open
+    // without one, and offers no file to print into.
+    virtual bool PrinterInstalled() = 0;
     // true when the person confirms printing; printer then holds the choices made.
     virtual bool RunPrintDialog(QWidget* parent, QPrinter& printer) = 0;
     // Shows a task window modally and returns when it has closed.

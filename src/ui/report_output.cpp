@@ -1,5 +1,6 @@
 #include "ui/report_output.h"
 
+#include <QDir>
 #include <QPrinter>
 
 #include "report/report_preview.h"
@@ -24,7 +25,21 @@ class ListLines final : public MemoLines {
     const LineList& lines_;
 };
 
+// Without a printer Windows' print dialog never opens: the pages go to a PDF file instead, when
+// the person wants one, suggested in the program folder under the document's name.
+OutputOutcome PrintPagesToPdf(Host& host, QWidget* owner, const Report& report, const PageSource& pages) {
+    if (!host.AskYesNo(owner, QString::fromUtf8(kNoPrinterInstalled))) return {};
+    const QString suggested = QDir::toNativeSeparators(QString::fromStdU16String(
+        (host.ProgramFolder() / (report.Name() + QStringLiteral(".pdf")).toStdU16String()).u16string()));
+    const QString path = host.ChooseFileToSave(owner, QStringLiteral("Salva come PDF"),
+                                               QStringLiteral("Documenti PDF (*.pdf)"), suggested);
+    if (path.isEmpty()) return {};
+    const QString producer = QStringLiteral("Brevano");
+    return WritePdf(pages, path, {report.Name(), report.Name(), producer, producer});
+}
+
 OutputOutcome PrintPagesOf(Host& host, QWidget* owner, const Report& report, const PageSource& pages) {
+    if (!host.PrinterInstalled()) return PrintPagesToPdf(host, owner, report, pages);
     QPrinter printer(QPrinter::HighResolution);
     ApplyPageSetup(printer, report.Page());
     printer.setDocName(report.Name());

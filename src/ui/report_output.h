@@ -13,11 +13,14 @@ class QWidget;
 
 namespace brevano {
 
+inline constexpr char kNoPrinterInstalled[] =
+    "Nessuna stampante installata in questo computer.\n\nSalvare il documento in un file PDF?";
+
 // "[DATE]" of a printout: today, in the short date format.
 ReportVariables PrintVariables(const Host& host);
 
-// The print dialog, then the prepared pages on the chosen printer. Cancelling the dialog
-// prints nothing and counts as done.
+// The print dialog, then the prepared pages on the chosen printer; where the system has no
+// printer, a PDF file the person chooses instead. Cancelling prints nothing and counts as done.
 OutputOutcome PrintReport(Host& host, QWidget* owner, const Report& prepared);
 
 // The layer's own report of a failed printout: an error message with its reason.

@@ -137,6 +137,26 @@ TEST(ProgramStart, CompletesARestoreACrashInterruptedAndSaysSoOnce) {
         << "no marker and new: perhaps a restore just beginning on another station";
 }
 
+// A folder the program cannot write in (here one that is not there) is said at once, with its
+// path, and the program ends before the password window or the lock test.
+TEST(ApplicationStart, AFolderThatTakesNoFilesIsSaidAtOnceAndEndsTheProgram) {
+    test::TempFolder folder;
+    const std::filesystem::path programFolder = folder / "Brevano sola lettura";
+    test::ScriptedHost host(programFolder);
+    ApplicationWindows windows(host);
+    windows.Start();
+
+    ASSERT_EQ(host.messages.size(), 1U);
+    EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+    EXPECT_TRUE(host.messages[0].text.startsWith(
+        QStringLiteral("Attenzione: il programma non può scrivere nella sua cartella:\r\n") +
+        QString::fromStdU16String(programFolder.u16string()) + QStringLiteral("\r\n")))
+        << host.messages[0].text.toStdString();
+    EXPECT_EQ(host.terminations, 1);
+    EXPECT_EQ(host.lockSelfTests, 0);
+    EXPECT_FALSE(windows.Password().isVisible());
+}
+
 TEST_F(ApplicationWindowsTest, WhereLocksHoldTheStartSaysNothing) {
     EXPECT_EQ(host.lockSelfTests, 1);
     EXPECT_TRUE(host.messages.empty());

@@ -102,6 +102,18 @@ TEST(FileReplacer, TheTemporaryFileHasARecognisableNameWhileItIsWritten) {
     EXPECT_FALSE(IsReplacerTemporaryName(fs::directory_iterator(folder.path())->path()));
 }
 
+// The probe says yes only where a file can really be made, and leaves nothing behind. (A
+// write-protected folder is driven in the end-to-end test, on a read-only mount.)
+TEST(FolderTakesNewFiles, OnlyAFolderAFileCanBeMadeInAndNothingIsLeft) {
+    test::TempFolder folder;
+    test::WriteBytes(folder / "Pazienti.pro", "");
+    EXPECT_TRUE(FolderTakesNewFiles(folder.path()));
+    EXPECT_EQ(EntriesIn(folder.path()), 1);
+    EXPECT_FALSE(FolderTakesNewFiles(folder / "manca"));
+    EXPECT_FALSE(FolderTakesNewFiles(folder / "Pazienti.pro"));
+    EXPECT_EQ(EntriesIn(folder.path()), 1);
+}
+
 TEST(StaleTemporaries, OnlyReplacerTemporariesOlderThanAnHourAreRemoved) {
     test::TempFolder folder;
     const auto now = fs::file_time_type::clock::now();

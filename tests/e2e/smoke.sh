@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real program in a fresh program folder on a virtual display, driven as a person would:
-# a wrong password, the right one, the launcher, a patient card saved into the archive and
-# written as a PDF, both archives exported in both spreadsheet formats, the patient search, the
-# certificates, a backup made and verified, and the exit. What the program wrote is read back by other programs:
-# the archive tool, pdftotext and LibreOffice.
+# the password change window, a wrong password, the right one, the launcher and each window it
+# opens, a patient card saved into the archive and written as a PDF, a second card saved by the
+# program started again on the same folder, both archives exported in both spreadsheet formats,
+# the patient search, a certificate printed, a backup made and verified, and the exit; then the
+# program started from a folder it cannot write in. What the program wrote is read back by other
+# programs: the archive tool, pdftotext and LibreOffice.
 #   smoke.sh PASSWORD PROGRAM SOURCE...
 # Each SOURCE, a file or a folder's contents, is copied into the program folder; PROGRAM is the
 # program's name there. BREVANO_RUNNER, when set, is the command the program runs under (wine
@@ -14,34 +16,61 @@ password=$1 program=$2
 shift 2
 
 source "$(dirname "$0")/virtual_display.sh"
+fail() { echo "FAIL: $*" >&2; exit 1; }
 # Blanks and letters beyond ASCII in the folder's name, as in a doctor's own folders (Ș is not in
-# Windows' Western code page): every file the program writes must get there, also through the
-# libraries that take narrow file names.
+# Windows' Western code page), and a path past 100 characters, as in a practice's network share:
+# every file the program writes must get there, also through the libraries that take narrow file
+# names.
 work=$(mktemp -d)
-folder="$work/Studio Dr. Nicolò Ștefan"
-mkdir "$folder"
+folder="$work/Studio Dr. Nicolò Ștefan/Archivio dello studio medico associato di via Giuseppe Garibaldi/Brevano"
+(( ${#folder} > 100 )) || fail "the program folder's path is not longer than 100 characters: $folder"
+mkdir -p "$folder"
+read_only="$work/Brevano in sola lettura"
 program_pid=""
+second_pid=""
 cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
+  [[ -n "$second_pid" ]] && kill "$second_pid" 2>/dev/null || true
+  umount "$read_only" 2>/dev/null || true
   stop_virtual_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for source in "$@"; do
   if [[ -d "$source" ]]; then cp -r "$source/." "$folder/"; else cp "$source" "$folder/"; fi
 done
 # The backups go to the program folder's own Backup folder, chosen already: the first choice
-# would open the system's folder chooser.
-printf '[Copia di sicurezza]\r\nCartella=Backup\r\n' >"$folder/Talmiro.ini"
+# would open the system's folder chooser. The practice's data fill the certificate's own.
+printf '%s\r\n' '[Copia di sicurezza]' 'Cartella=Backup' '[Modulo Privacy]' 'Studio Medico=Studio Medico Verdi' \
+  'Comune Sede=Roma' 'Provincia Sede=RM' 'Cap Sede=00100' 'Via Sede=Via Appia 10' \
+  'Codice Fiscale Studio=VRDGPP70A01H501X' 'Partita Iva Studio=12345678903' 'Recapiti Studio=06 1234567' \
+  'Luogo=Roma' '[Certificato Medico]' 'Medico Certificatore=Dott. Giuseppe Verdi' \
+  'Codice Identificativo=RM-12345' >"$folder/Talmiro.ini"
 start_virtual_display
 
 read -ra runner <<<"${BREVANO_RUNNER:-}"
-"${runner[@]}" "$folder/$program" >"$folder/program.log" 2>&1 &
-program_pid=$!
+# Starts the program from folder $1, its output in $2; its process id in started_pid.
+start_program() {
+  "${runner[@]}" "$1/$program" >"$2" 2>&1 &
+  started_pid=$!
+}
+start_program "$folder" "$work/program.log"
+program_pid=$started_pid
 
 type_into() { xdotool windowfocus --sync "$1"; xdotool type --delay 30 "$2"; xdotool key Return; }
+# Window $1 (a caption) has just been asked for: it is pictured as $2, then closed by its close
+# box (Alt+F4), which leaves the window under it as it was.
+picture_and_close() {
+  local window
+  window=$(visible_window "$1") || fail "the window$1 did not open"
+  screenshot "$2" "$window"
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+F4
+  wait_closed "$window" "the window$1"
+}
+# Clicks the point x, y of window $1 itself.
+click_in_window() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Answers the program's message, brought by $1, with key $2 (Return: its default button).
 answer_message() {
   local message
@@ -54,6 +83,11 @@ answer_message() {
 password_window=$(visible_window " Brevano - Autenticazione" 600) || fail "the password window did not appear"
 screenshot password
 not_visible " Brevano" || fail "the launcher is visible before the password"
+
+# "Cambia password" (its 160 x 36 button sits at the container's bottom right) and back.
+click_in_window "$password_window" 280 362
+picture_and_close " Cambia password" change-password
+password_window=$(visible_window " Brevano - Autenticazione") || fail "closing the password change did not bring the password window back"
 
 type_into "$password_window" "sbagliata"
 answer_message "a wrong password" Return
@@ -68,10 +102,24 @@ click_in_container() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --window "$1" $(( (WIDTH - 995) / 2 + $2 )) $(( (HEIGHT - 692) / 2 + $3 )) click 1
 }
-# Clicks the point x, y of window $1 itself.
-click_in_window() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 # Clicks into the field at x, y of window $1's container and types $4 there.
 type_in_field() { click_in_container "$1" "$2" "$3"; xdotool type --delay 30 "$4"; }
+# The id of a visible window captioned $1 other than window $2.
+other_visible_window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$2" | head -n 1) &&
+      [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
+# The launcher's information and guide windows, over the launcher.
+click_in_container "$launcher" 29 29
+picture_and_close " Informazioni su Brevano" info
+click_in_container "$launcher" 966 30
+picture_and_close " Guida all'utilizzo del software" guide
 
 click_in_container "$launcher" 250 558
 card=$(visible_window " Brevano - Archivio Pazienti") || fail "the patient archive did not open"
@@ -91,6 +139,36 @@ for field in '"Paziente":"Rossi Mario"' '"CodFisc":"RSSMRA80A01H501U"'; do
   [[ "$card_fields" == *"$field"* ]] || fail "the archive tool does not read $field in: $card_fields"
 done
 screenshot card
+
+# The program started again on the same folder while this one runs, as a second station on the
+# same PC would: it saves a card of its own, which this one's export then holds.
+start_program "$folder" "$work/second.log"
+second_pid=$started_pid
+second_password=$(visible_window " Brevano - Autenticazione" 600) || fail "the second start brought no password window"
+type_into "$second_password" "$password"
+second_launcher=$(visible_window " Brevano") || fail "the second start's password did not bring its launcher"
+click_in_container "$second_launcher" 250 558
+second_card=$(other_visible_window " Brevano - Archivio Pazienti" "$card") || fail "the second start's card did not open"
+xdotool windowfocus --sync "$second_card"
+click_in_container "$second_card" 888 46
+type_in_field "$second_card" 200 53 "Bianchi Anna"
+type_in_field "$second_card" 300 101 "347 7654321"
+type_in_field "$second_card" 200 325 "BNCNNA85M41F205Q"
+click_in_container "$second_card" 888 124
+answer_message "saving the second start's card" Return
+[[ $(stat -c %s "$folder/Pazienti.pro") == 8872 ]] || fail "the second start's card was not added to the archive"
+click_in_container "$second_card" 888 475
+wait_closed "$second_card" "the second start's card"
+second_launcher=$(visible_window " Brevano") || fail "closing the second start's card did not bring its launcher back"
+click_in_container "$second_launcher" 968 671
+for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$second_pid" || fail "the second start ended with an error: $(cat "$work/second.log")"
+second_pid=""
+xdotool windowfocus --sync "$card"
+
+# The list of patients to recontact, over the card.
+click_in_container "$card" 888 358
+picture_and_close " Riepilogo pazienti da ricontattare" recontact
 
 # The card as a PDF, not opened afterwards (Esc answers the question), read back as text.
 click_in_container "$card" 888 319
@@ -133,7 +211,7 @@ export_both_formats() {
 }
 
 click_in_container "$card" 888 397
-export_both_formats " Esporta archivio pazienti in Excel" Pazienti "Rossi Mario" "RSSMRA80A01H501U"
+export_both_formats " Esporta archivio pazienti in Excel" Pazienti "Rossi Mario" "RSSMRA80A01H501U" "Bianchi Anna"
 
 # The patient search from the card lists the archive's cards.
 click_in_container "$card" 888 241
@@ -152,9 +230,39 @@ launcher=$(visible_window " Brevano") || fail "closing the card did not bring th
 click_in_container "$launcher" 745 558
 certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
 screenshot certificates
-# No certificate yet: the files hold the columns' titles.
+click_in_container "$certificates" 857 31
+picture_and_close " Certificati in scadenza" renewals
+
+# A certificate for the card's patient, saved, then printed: where no printer is installed the
+# program offers a PDF file instead, which pdftotext reads back.
+type_in_field "$certificates" 500 180 "Rossi Mario"
+type_in_field "$certificates" 500 232 "Roma"
+type_in_field "$certificates" 880 232 "01/01/1980"
+type_in_field "$certificates" 500 284 "Via Roma 1, Roma"
+click_in_container "$certificates" 118 31
+answer_message "saving the certificate" Return
+[[ $(stat -c %s "$folder/Certificati.pro" 2>/dev/null) == 1975 ]] || fail "the certificate archive does not hold one certificate"
+click_in_container "$certificates" 431 32
+print_dialog=$(visible_window " Stampa certificato medico") || fail "the certificate's print window did not open"
+screenshot print-certificate "$print_dialog"
+xdotool windowfocus --sync "$print_dialog"
+xdotool key Return
+answer_message "printing without a printer" Return
+save_dialog=$(visible_window "Salva come PDF") || fail "no file was asked for the PDF"
+screenshot save-as-pdf "$save_dialog"
+printout="$work/certificato.pdf"
+typed_printout=$printout
+[[ -n "${BREVANO_RUNNER:-}" ]] && typed_printout="Z:${printout//\//\\}"
+type_into "$save_dialog" "$typed_printout"
+wait_closed "$save_dialog" "the choice of the PDF file"
+for _ in $(seq 100); do [[ -s "$printout" ]] && break; sleep 0.1; done
+certificate_text=$(pdftotext -layout "$printout" -) || fail "the printed certificate is not a PDF pdftotext reads"
+for text in "Rossi Mario" "Dott. Giuseppe Verdi"; do
+  [[ "$certificate_text" == *"$text"* ]] || fail "the printed certificate does not show $text: $certificate_text"
+done
+
 click_in_container "$certificates" 771 31
-export_both_formats " Esporta archivio certificati medici in Excel" Certificati "Medico certificatore" "Data emissione"
+export_both_formats " Esporta archivio certificati medici in Excel" Certificati "Medico certificatore" "Data emissione" "Rossi Mario"
 click_in_container "$certificates" 961 31
 wait_closed "$certificates" "the certificate window"
 launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
@@ -187,6 +295,29 @@ xdotool mousemove --window "$launcher" "$x" "$y" click 1
 
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the exit picture"; fi
-wait "$program_pid" || fail "the program ended with an error: $(cat "$folder/program.log")"
+wait "$program_pid" || fail "the program ended with an error: $(cat "$work/program.log")"
+program_pid=""
+
+# The program started from a folder it cannot write in (a read-only mount; for a user other than
+# root, a folder without write permission) says so at once, and ends when the message is closed.
+mkdir "$read_only"
+cp -r "$folder/." "$read_only/"
+if [[ $(id -u) == 0 ]]; then
+  mount --bind "$read_only" "$read_only" && mount -o remount,bind,ro "$read_only" ||
+    fail "the read-only folder could not be mounted"
+else
+  chmod -R a-w "$read_only"
+fi
+! touch "$read_only/prova" 2>/dev/null || fail "the read-only folder takes files"
+start_program "$read_only" "$work/read-only.log"
+program_pid=$started_pid
+message=$(visible_window "Brevano" 600) || fail "the program started from a read-only folder said nothing"
+screenshot read-only-folder "$message"
+not_visible " Brevano - Autenticazione" || fail "the program started from a read-only folder asked for the password"
+xdotool windowfocus --sync "$message"
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program started from a read-only folder did not end after its message"
+wait "$program_pid" || fail "the program started from a read-only folder ended with an error"
 program_pid=""
 echo "smoke test passed"

@@ -29,6 +29,11 @@ class DelegatingHost : public Host {
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override {
         return script_.ChooseFileToOpen(parent, title, filter);
     }
+    QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& suggested) override {
+        return script_.ChooseFileToSave(parent, title, filter, suggested);
+    }
+    bool PrinterInstalled() override { return script_.PrinterInstalled(); }
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override {
         return script_.ChooseFolder(parent, title, start);
     }

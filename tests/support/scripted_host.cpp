@@ -46,6 +46,12 @@ QString ScriptedHost::ChooseFileToOpen(QWidget*, const QString& title, const QSt
     return chosen;
 }
 
+QString ScriptedHost::ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
+                                       const QString& suggested) {
+    suggestedFiles.push_back(suggested);
+    return ChooseFileToOpen(parent, title, filter);
+}
+
 QString ScriptedHost::ChooseFolder(QWidget*, const QString&, const QString& start) {
     folderChooserStarts.push_back(start);
     if (chosenFolders.empty()) return {};

@@ -46,6 +46,9 @@ public:
     void Open(const QString& sCommand) override { opened.push_back(sCommand); }
     QString ChooseFileToOpen(QWidget* parent, const QString& title, const QString& filter) override;
     QString ChooseFolder(QWidget* parent, const QString& title, const QString& start) override;
+    QString ChooseFileToSave(QWidget* parent, const QString& title, const QString& filter,
+                             const QString& suggested) override;
+    bool PrinterInstalled() override { return printerInstalled; }
     bool RunPrintDialog(QWidget* parent, QPrinter& printer) override;
     int ShowModal(QDialog& window) override;
     QDateTime Now() const override { return now; }
@@ -61,10 +64,12 @@ public:
     std::deque<QMessageBox::StandardButton> answers;
     // The option taken from each list, none for Annulla; without a script, the highlighted one.
     std::deque<std::optional<int>> chosenOptions;
+    // The files chosen to open or to save into, in order.
     std::deque<QString> chosenFiles;
     std::deque<QString> chosenFolders;
     std::deque<bool> printAnswers;
     std::deque<std::function<void(QDialog&)>> inTaskWindow;
+    bool printerInstalled = true;
     // The outcome of the lock self-test.
     std::function<bool()> locksHold = [] { return true; };
     // What happens elsewhere while a question waits for its answer, one step per question.
@@ -75,6 +80,7 @@ public:
     std::vector<RecordedChoice> choices;
     std::vector<QString> opened;
     std::vector<QString> fileChooserTitles;
+    std::vector<QString> suggestedFiles;
     std::vector<QString> folderChooserStarts;
     std::vector<QString> modalCaptions;
     int terminations = 0;

@@ -3,8 +3,9 @@
 # the password change window, a wrong password, the right one, the launcher and each window it
 # opens, a patient card saved into the archive and written as a PDF, a second card saved by the
 # program started again on the same folder, both archives exported in both spreadsheet formats,
-# the patient search, a certificate printed, a backup made and verified, and the exit; then the
-# program started from a folder it cannot write in. What the program wrote is read back by other
+# the patient search, a certificate saved and printed without a printer, a backup made and
+# verified, and the exit; then, started again with a printer, the card and the certificate printed
+# through the print dialog; and the program started from a folder it cannot write in. What the program wrote is read back by other
 # programs: the archive tool, pdftotext and LibreOffice.
 #   smoke.sh PASSWORD PROGRAM SOURCE...
 # Each SOURCE, a file or a folder's contents, is copied into the program folder; PROGRAM is the
@@ -16,6 +17,7 @@ password=$1 program=$2
 shift 2
 
 source "$(dirname "$0")/virtual_display.sh"
+source "$(dirname "$0")/pdf_printer.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Blanks and letters beyond ASCII in the folder's name, as in a doctor's own folders (Ș is not in
 # Windows' Western code page), and a path past 100 characters, as in a practice's network share:
@@ -32,6 +34,7 @@ cleanup() {
   [[ -n "$program_pid" ]] && kill "$program_pid" 2>/dev/null || true
   [[ -n "$second_pid" ]] && kill "$second_pid" 2>/dev/null || true
   umount "$read_only" 2>/dev/null || true
+  stop_pdf_printer
   stop_virtual_display
   rm -rf "$work"
 }
@@ -48,6 +51,8 @@ printf '%s\r\n' '[Copia di sicurezza]' 'Cartella=Backup' '[Modulo Privacy]' 'Stu
   'Luogo=Roma' '[Certificato Medico]' 'Medico Certificatore=Dott. Giuseppe Verdi' \
   'Codice Identificativo=RM-12345' >"$folder/Talmiro.ini"
 start_virtual_display
+# No printer at first, whatever the machine has: the printing system asked is one nobody serves.
+export CUPS_SERVER=$work/no-printer.sock
 
 read -ra runner <<<"${BREVANO_RUNNER:-}"
 # Starts the program from folder $1, its output in $2; its process id in started_pid.
@@ -297,6 +302,51 @@ for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; 
 if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the exit picture"; fi
 wait "$program_pid" || fail "the program ended with an error: $(cat "$work/program.log")"
 program_pid=""
+
+# Printing through the system's print dialog onto a printer it lists, started again with one: the
+# card and the certificate saved above, each shown by "first card" and printed with the dialog's
+# default choices, read back from the PDF the printer wrote.
+start_pdf_printer
+start_program "$folder" "$work/printing.log"
+program_pid=$started_pid
+password_window=$(visible_window " Brevano - Autenticazione" 600) || fail "the start with a printer brought no password window"
+type_into "$password_window" "$password"
+launcher=$(visible_window " Brevano") || fail "the password did not bring the launcher"
+# Accepts the print dialog the click on $1 opens with Return (its default printer).
+print_through_dialog() {
+  local dialog
+  dialog=$(visible_window "(Stampa|Print)") || fail "$1 opened no print dialog"
+  screenshot "print-dialog-$2" "$dialog"
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Return
+  wait_closed "$dialog" "the print dialog of $1"
+}
+click_in_container "$launcher" 250 558
+card=$(visible_window " Brevano - Archivio Pazienti") || fail "the patient archive did not open"
+click_in_container "$card" 813 657
+click_in_container "$card" 888 280
+print_through_dialog "the card's Stampa" card
+[[ $(printed_text) == *"Rossi Mario"* ]] || fail "the printed card does not show its patient"
+click_in_container "$card" 888 475
+wait_closed "$card" "the patient card"
+launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
+click_in_container "$launcher" 745 558
+certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
+click_in_container "$certificates" 541 32
+click_in_container "$certificates" 431 32
+print_dialog=$(visible_window " Stampa certificato medico") || fail "the certificate's print window did not open"
+xdotool windowfocus --sync "$print_dialog"
+xdotool key Return
+print_through_dialog "the certificate's Stampa" certificate
+[[ $(printed_text) == *"Rossi Mario"* ]] || fail "the printed certificate does not show its patient"
+click_in_container "$certificates" 961 31
+wait_closed "$certificates" "the certificate window"
+launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
+click_in_container "$launcher" 968 671
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$program_pid" || fail "the program ended with an error after printing: $(cat "$work/printing.log")"
+program_pid=""
+stop_pdf_printer
 
 # The program started from a folder it cannot write in (a read-only mount; for a user other than
 # root, a folder without write permission) says so at once, and ends when the message is closed.

@@ -120,6 +120,27 @@ other_visible_window() {
   return 1
 }
 
+# Closes window $1 with its exit picture at container point $2, $3 and prints the id of the
+# launcher, which comes back; $4 names the window.
+back_to_launcher() {
+  click_in_container "$1" "$2" "$3"
+  wait_closed "$1" "$4"
+  visible_window " Brevano" || fail "closing $4 did not bring the launcher back"
+}
+# Waits for process $1 to end after $2, and for it to end well (its output in $3).
+wait_for_end() {
+  for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 "$1" 2>/dev/null || fail "the program did not end after $2"
+  wait "$1" || fail "the program ended with an error after $2: $(cat "$3")"
+}
+# Logs into the program just started and prints its launcher's id; $1 names the start.
+log_in() {
+  local window
+  window=$(visible_window " Brevano - Autenticazione" 600) || fail "$1 brought no password window"
+  type_into "$window" "$password"
+  visible_window " Brevano" || fail "the password did not bring the launcher of $1"
+}
+
 # The launcher's information and guide windows, over the launcher.
 click_in_container "$launcher" 29 29
 picture_and_close " Informazioni su Brevano" info
@@ -149,9 +170,7 @@ screenshot card
 # same PC would: it saves a card of its own, which this one's export then holds.
 start_program "$folder" "$work/second.log"
 second_pid=$started_pid
-second_password=$(visible_window " Brevano - Autenticazione" 600) || fail "the second start brought no password window"
-type_into "$second_password" "$password"
-second_launcher=$(visible_window " Brevano") || fail "the second start's password did not bring its launcher"
+second_launcher=$(log_in "the second start")
 click_in_container "$second_launcher" 250 558
 second_card=$(other_visible_window " Brevano - Archivio Pazienti" "$card") || fail "the second start's card did not open"
 xdotool windowfocus --sync "$second_card"
@@ -162,12 +181,9 @@ type_in_field "$second_card" 200 325 "BNCNNA85M41F205Q"
 click_in_container "$second_card" 888 124
 answer_message "saving the second start's card" Return
 [[ $(stat -c %s "$folder/Pazienti.pro") == 8872 ]] || fail "the second start's card was not added to the archive"
-click_in_container "$second_card" 888 475
-wait_closed "$second_card" "the second start's card"
-second_launcher=$(visible_window " Brevano") || fail "closing the second start's card did not bring its launcher back"
+second_launcher=$(back_to_launcher "$second_card" 888 475 "the second start's card")
 click_in_container "$second_launcher" 968 671
-for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$second_pid" || fail "the second start ended with an error: $(cat "$work/second.log")"
+wait_for_end "$second_pid" "the second start's exit picture" "$work/second.log"
 second_pid=""
 xdotool windowfocus --sync "$card"
 
@@ -228,9 +244,7 @@ screenshot search-results "$search"
 click_in_window "$search" 104 511
 wait_closed "$search" "the patient search"
 
-click_in_container "$card" 888 475
-wait_closed "$card" "the patient card"
-launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
+launcher=$(back_to_launcher "$card" 888 475 "the patient card")
 
 click_in_container "$launcher" 745 558
 certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
@@ -268,9 +282,7 @@ done
 
 click_in_container "$certificates" 771 31
 export_both_formats " Esporta archivio certificati medici in Excel" Certificati "Medico certificatore" "Data emissione" "Rossi Mario"
-click_in_container "$certificates" 961 31
-wait_closed "$certificates" "the certificate window"
-launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
+launcher=$(back_to_launcher "$certificates" 961 31 "the certificate window")
 
 # A backup from the launcher, verified in the program, then by the archive tool, which restores
 # the archive from it.
@@ -292,15 +304,9 @@ cmp -s "$folder/Pazienti.pro" "$folder/restored/Pazienti.pro" || fail "the copy 
 click_in_window "$backup" 554 485
 wait_closed "$backup" "the backup window"
 
-# The exit picture sits at 960, 662 (17 x 18) in the 995 x 692 container centred in the window.
-eval "$(xdotool getwindowgeometry --shell "$launcher")"
-x=$(( (WIDTH - 995) / 2 + 968 ))
-y=$(( (HEIGHT - 692) / 2 + 671 ))
-xdotool mousemove --window "$launcher" "$x" "$y" click 1
-
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the exit picture"; fi
-wait "$program_pid" || fail "the program ended with an error: $(cat "$work/program.log")"
+# The exit picture sits at 960, 662 (17 x 18) in the launcher's container.
+click_in_container "$launcher" 968 671
+wait_for_end "$program_pid" "the exit picture" "$work/program.log"
 program_pid=""
 
 # Printing through the system's print dialog onto a printer it lists, started again with one: the
@@ -309,9 +315,7 @@ program_pid=""
 start_pdf_printer
 start_program "$folder" "$work/printing.log"
 program_pid=$started_pid
-password_window=$(visible_window " Brevano - Autenticazione" 600) || fail "the start with a printer brought no password window"
-type_into "$password_window" "$password"
-launcher=$(visible_window " Brevano") || fail "the password did not bring the launcher"
+launcher=$(log_in "the start with a printer")
 # Accepts the print dialog the click on $1 opens with Return (its default printer).
 print_through_dialog() {
   local dialog
@@ -327,9 +331,7 @@ click_in_container "$card" 813 657
 click_in_container "$card" 888 280
 print_through_dialog "the card's Stampa" card
 [[ $(printed_text) == *"Rossi Mario"* ]] || fail "the printed card does not show its patient"
-click_in_container "$card" 888 475
-wait_closed "$card" "the patient card"
-launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
+launcher=$(back_to_launcher "$card" 888 475 "the patient card")
 click_in_container "$launcher" 745 558
 certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
 click_in_container "$certificates" 541 32
@@ -339,12 +341,9 @@ xdotool windowfocus --sync "$print_dialog"
 xdotool key Return
 print_through_dialog "the certificate's Stampa" certificate
 [[ $(printed_text) == *"Rossi Mario"* ]] || fail "the printed certificate does not show its patient"
-click_in_container "$certificates" 961 31
-wait_closed "$certificates" "the certificate window"
-launcher=$(visible_window " Brevano") || fail "closing the certificates did not bring the launcher back"
+launcher=$(back_to_launcher "$certificates" 961 31 "the certificate window")
 click_in_container "$launcher" 968 671
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$program_pid" || fail "the program ended with an error after printing: $(cat "$work/printing.log")"
+wait_for_end "$program_pid" "printing" "$work/printing.log"
 program_pid=""
 stop_pdf_printer
 
@@ -366,8 +365,6 @@ screenshot read-only-folder "$message"
 not_visible " Brevano - Autenticazione" || fail "the program started from a read-only folder asked for the password"
 xdotool windowfocus --sync "$message"
 xdotool key Return
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "the program started from a read-only folder did not end after its message"
-wait "$program_pid" || fail "the program started from a read-only folder ended with an error"
+wait_for_end "$program_pid" "its message about a read-only folder" "$work/read-only.log"
 program_pid=""
 echo "smoke test passed"

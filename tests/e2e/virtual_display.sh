@@ -4,8 +4,7 @@
 xvfb_pid=""
 window_manager_pid=""
 # Starts Xvfb on a free display number and points DISPLAY at it; with BREVANO_WINDOW_MANAGER
-# set, also a window manager, which wine needs to maximise a window as Windows does, and which
-# closes the window in focus on Alt+F4, as its close box would.
+# set, also a window manager, which wine needs to maximise a window as Windows does.
 start_virtual_display() {
   local number_file
   number_file=$(mktemp)

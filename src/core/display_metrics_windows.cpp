@@ -8,10 +8,11 @@ namespace brevano {
 namespace {
 
 // Physical pixels while it lives, whatever the process's awareness: Qt declares that itself
-// only when the application object is made.
+// only when the application object is made. Per-monitor awareness's first version reads the same
+// pixels as the second, and wine 8 knows only the first.
 class PhysicalPixels {
 public:
-    PhysicalPixels() : previous_(::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) {}
+    PhysicalPixels() : previous_(::SetThreadDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE)) {}
     ~PhysicalPixels() {
         if (previous_) ::SetThreadDpiAwarenessContext(previous_);
     }

@@ -56,7 +56,8 @@ password_window=$(visible_window " Brevano - Autenticazione" 600) ||
 xdotool windowfocus --sync "$password_window"
 xdotool type --delay 30 "$password"
 xdotool key Return
-launcher=$(visible_window " Brevano") || fail "the password did not bring the launcher"
+# The password's hash takes its time on a busy machine.
+launcher=$(visible_window " Brevano" 600) || fail "the password did not bring the launcher"
 wait_closed "$password_window" "the password window"
 
 # Window $1's place on the screen (X, Y) and size (WIDTH, HEIGHT) once the window manager has
@@ -74,8 +75,8 @@ settled_geometry() {
 }
 
 # The band of colour #0D0DCD behind the hint bar, within window geometry X Y WIDTH HEIGHT on
-# the screen's picture (xwdtopnm writes 8 or 16 bits a sample, by the screen's visual): "width height top bottom" of the longest run of rows it fills at least
-# half of, in screen pixels.
+# the screen's picture: "width height top bottom" of the longest run of rows it fills at least
+# half of, in screen pixels. xwdtopnm writes samples of 8 or 16 bits, by the screen's visual.
 hint_band() {
   xwd -root -silent | xwdtopnm 2>/dev/null | python3 -c '
 import sys
@@ -141,7 +142,6 @@ check_whole() {
   # Its text as large as the space allows: the container takes the window's height.
   holds "692 * $scale >= $HEIGHT * 0.97" ||
     fail "$name draws smaller than the screen allows: scale $scale, ${HEIGHT} rows for 692"
-  # Both ways within the window: the container is centred.
   holds "$container_width * $scale <= $WIDTH + 1" || fail "$name is narrower than its container at scale $scale"
 }
 # Clicks point x, y of the $2-wide, 692-high container centred in window $1, at $scale.
@@ -153,12 +153,13 @@ click_in_container() {
 
 picture() { screenshot "display-scaling-${dpi}dpi-${screen}-$1"; }
 
-# The launcher's patient archive picture, 368 wide, centred 250 left of the middle: the system's
-# scale alone finds it at any factor the program may take on top.
+# The launcher's patient archive picture (368 wide, its centre 250 left of the middle), clicked
+# where the system's scale alone puts it: whatever factor the program takes on top, the point
+# stays within the picture.
 settled_geometry "$launcher"
 scale=$(calc "$dpi / 96")
 click_in_container "$launcher" 995 248 338
-card=$(visible_window " Brevano - Archivio Pazienti") || fail "the patient archive did not open"
+card=$(visible_window " Brevano - Archivio Pazienti" 300) || fail "the patient archive did not open"
 check_whole "$card" "the patient card" 995 777 32 642
 picture card
 click_in_container "$card" 995 888 475
@@ -166,7 +167,7 @@ wait_closed "$card" "the patient card"
 
 launcher=$(visible_window " Brevano") || fail "closing the card did not bring the launcher back"
 click_in_container "$launcher" 995 744 338
-certificates=$(visible_window " Brevano - Emissione Certificati") || fail "the certificate window did not open"
+certificates=$(visible_window " Brevano - Emissione Certificati" 300) || fail "the certificate window did not open"
 check_whole "$certificates" "the certificate window" 994 978 36 648
 picture certificates
 click_in_container "$certificates" 994 961 31
@@ -176,6 +177,10 @@ launcher=$(visible_window " Brevano") || fail "closing the certificates did not 
 click_in_container "$launcher" 995 968 671
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$program_pid" 2>/dev/null; then fail "the program did not end after the exit picture"; fi
-wait "$program_pid" || fail "the program ended with an error: $(cat "$work/program.log")"
+# wine's server kills a process still there a second after its last thread ended: on a busy
+# machine an ordinary end may arrive as SIGKILL.
+status=0
+wait "$program_pid" || status=$?
+(( status == 0 || status == 128 + 9 )) || fail "the program ended with status $status: $(cat "$work/program.log")"
 program_pid=""
 echo "display scaling test passed: ${screen} at $dpi DPI, layout scale $scale"

@@ -38,8 +38,8 @@ struct ScreenCase {
     bool systemScaleFits;
 };
 
-// Laptop and desktop screens at the scales Windows offers, with the taskbar's usual height at
-// each scale; and the screen the program is pictured on under wine.
+// Laptop and desktop screens at the scales Windows offers, less a taskbar of 40 to 72 pixels;
+// the screen the program is pictured on under wine; and the edge of an exact fit.
 const ScreenCase kScreens[] = {
     {"1366x768 100%", Screen(1366, 768, 96, 40), true},
     {"1366x768 125%", Screen(1366, 768, 120, 48), false},

@@ -4,9 +4,12 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/application_windows.h"
+#include "core/display_scale.h"
 #include "core/freed_memory.h"
 #include "core/lock_self_test.h"
 #include "core/program_arguments.h"
@@ -14,6 +17,17 @@
 #include "ui/desktop_host.h"
 #include "ui/formats.h"
 #include "ui/one_line_fields.h"
+
+namespace {
+
+// Qt reads QT_SCALE_FACTOR once, when the application object is made; a factor the user set stays.
+bool FitScaleToScreen() {
+    if (!qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) return false;
+    const std::optional<std::string> factor = brevano::ScaleFactorSetting(brevano::PrimaryDisplayMetrics());
+    return factor && qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(*factor));
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     brevano::KeepFreedMemoryForReuse();
@@ -24,7 +38,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+    const bool fittedScale = FitScaleToScreen();
     QApplication application(argc, argv);
+    // Read by now: the programs it opens (a browser, a PDF viewer) keep their own scale.
+    if (fittedScale) qunsetenv("QT_SCALE_FACTOR");
     QApplication::setApplicationName(QStringLiteral("Brevano"));
     QApplication::setQuitOnLastWindowClosed(false);  // only the launcher or "Esci" ends the program
 

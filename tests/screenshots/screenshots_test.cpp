@@ -1,5 +1,6 @@
 // Renders every finished window, with sample data, to PNG files under the build folder so
-// anyone can look at them: build/screenshots/<window>.png
+// anyone can look at them: build/screenshots/<window>.png. The same windows are measured against
+// the layouts the display scale keeps whole on a small screen.
 #include <gtest/gtest.h>
 
 #include <QCursor>
@@ -29,6 +30,7 @@
 #include "checks/CodFisc.h"
 #include "checks/PartitaIVA.h"
 #include "core/certificate_archive.h"
+#include "core/display_scale.h"
 #include "core/patient_archive.h"
 #include "patients/AllegaCartella.h"
 #include "patients/Cartella.h"
@@ -357,6 +359,26 @@ TEST(Screenshots, EveryFinishedWindowIsRenderedToPng) {
         EXPECT_NE(image.pixelColor(5, 5), image.pixelColor(shot.clientSize.width() / 2, shot.clientSize.height() / 3))
             << shot.file;
     }
+}
+
+// The scale the program takes on a small screen keeps two layouts whole: a window larger than
+// them would again reach past the taskbar.
+TEST(Screenshots, NoWindowOutgrowsTheLayoutsTheDisplayScaleKeepsWhole) {
+    test::TempFolder folder;
+    test::ScriptedHost host(folder.path());
+    int maximized = 0;
+    for (const Shot& shot : kShots) {
+        std::unique_ptr<QWidget> window = shot.make(host);
+        const bool fixed = window->minimumSize() == window->maximumSize();
+        // A maximized window needs what its layout does: the container.
+        const QSize needed = fixed ? window->minimumSize() : window->minimumSizeHint();
+        const PixelSize room = fixed ? kLargestFixedWindow : kMaximizedLayout;
+        ASSERT_FALSE(needed.isEmpty()) << shot.file;
+        EXPECT_LE(needed.width(), room.width) << shot.file;
+        EXPECT_LE(needed.height(), room.height) << shot.file;
+        if (!fixed) ++maximized;
+    }
+    EXPECT_EQ(maximized, 3);  // the launcher, the patient card and the certificate window
 }
 
 TEST(Screenshots, PrintedPagesAreRenderedToPng) {
